@@ -1,0 +1,8 @@
+#include "common/GameState.h"
+
+GameState G;
+
+void ResetGameState()
+{
+    G = GameState{};
+}

@@ -1,0 +1,196 @@
+#pragma once
+// Every process-wide value of the game, grouped by the subsystem that owns it. The whole state
+// lives in one object, `G`, so a test starts clean with ResetGameState(); the short names the
+// rest of the code uses (TableCards, GameStage, ...) are references into it.
+#include "common/CardInfo.h"
+#include "common/Records.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// Cards, deal and hand flow.
+struct CardsState {
+    BoundedArray<CardInfo, 1, 13> TableCards;  // 1..12 dealt cards, 13 the start card
+    BoundedArray<CardInfo, 0, 51> DeckCards;   // behind the deck pictures imgCard 0..51
+    BoundedArray<CardInfo, 1, 13> DealtCards;  // copy of the deal for the crib tutor
+    int16_t GameStage = 0;
+    int16_t Dealer = 0;
+    int16_t PlayerSeat = 0;
+    int16_t WinningScore = 121;
+    int16_t SkipWait = 0;       // -1 after a press on a deck or table card
+    int16_t FirstCutter = 0;
+    std::array<uint32_t, 2> PlayerColors{};  // colour of seat 0 and seat 1 (red + 256 green + 65536 blue)
+    QString AppFolder;                       // program folder with its trailing separator
+    QString ComputerFile;                    // "cmc.dat"
+    QString ComputerExtensionFile;           // "cmc2.dat"
+    // Re-entry flags: input handlers ignore clicks and keys while they are set.
+    int16_t GameBusy = 0;
+    int16_t InputBusy = 0;
+    int16_t Dealing = 0;
+    int16_t SavedOnExit = 0;  // what the exit saves has been saved in this run
+};
+
+// Main window, layout and scoring pad.
+struct MainWindowState {
+    double XScale = 1;
+    double YScale = 1;
+    double AvgScale = 1;
+    double BoardScaleX = 1;
+    double BoardScaleY = 1;
+    int16_t LargeCards = 0;  // -1 while the table uses the large card pictures
+    int16_t EndTicks = 0;    // ticks of the deferred exit
+    // The animated dealing hand (pixels of the card strip).
+    int32_t HandSpriteY = 0;
+    int32_t HandSpriteX = 0;
+    std::array<float, 2> HandSpriteVelocity{};  // (0) vertical, (1) horizontal step per tick
+    int16_t HandSpriteMode = 0;                 // 0 reaching in, 1 leaving
+};
+
+// Peg board, points and match.
+struct BoardState {
+    int16_t GameWinner = -1;
+    std::array<int16_t, 2> Scores{};
+    std::array<int16_t, 2> RawScores{};
+    std::array<int16_t, 2> GamesWon{};
+    std::array<int16_t, 2> BackPegHoles{-1, -1};
+    std::array<int16_t, 2> MovingPeg{};
+    std::array<int16_t, 3> PegHole1{};
+    std::array<int16_t, 3> PegHole2{};
+    std::array<PegPoint, 3> PegPos1{};
+    std::array<PegPoint, 3> PegPos2{};
+    std::array<PegPoint, 3> PegStep1{};
+    std::array<PegPoint, 3> PegStep2{};
+    std::array<int16_t, 3> PegTicks1{-1, -1, -1};
+    std::array<int16_t, 3> PegTicks2{-1, -1, -1};
+    std::array<BoundedArray<PegPoint, -1, 121>, 2> BoardHoles{};
+    std::array<BoundedArray<PegPoint, 0, 10>, 2> WinPegHoles{};
+    int16_t CurrentBoard = 0;  // 0 until a board has been chosen
+    int16_t MatchOver = 0;
+    int32_t CommentTicks = 0;
+    int16_t CommentSeconds = 0;
+};
+
+// The play and the show.
+struct PlayState {
+    BoundedArray<CardInfo, 1, 8> PlayPile;
+    int16_t PileCount = 0;
+    int16_t PlayTurn = 0;
+};
+
+// Muggins.
+struct MugginsStateGroup {
+    int16_t MugginsState = 0;
+    int16_t MugginsCountdown = 0;
+    int16_t MugginsTypeTick = 0;
+    int16_t MugginsFlashTick = 0;
+    int16_t MugginsVerdictTick = 0;
+    int16_t ComputerMistakes = 0;
+    int16_t MugginsBusy = 0;
+};
+
+// Players, statistics and tournament.
+struct PlayersState {
+    PlayerRecord HumanPlayer;
+    PlayerRecord ComputerPlayer;
+    GameCounters HumanCounters;
+    GameCounters ComputerCounters;
+    ExtensionRecord HumanExtension;
+    ExtensionRecord ComputerExtension;
+};
+
+// Options, sounds and card backs.
+struct OptionsState {
+    int16_t CardBack = 0;   // chosen back design 0..23
+    int16_t MusicOpen = 0;  // -1 while the background music is open
+    int16_t SoundBusy = 0;
+};
+
+struct GameState {
+    CardsState cards;
+    MainWindowState main;
+    BoardState board;
+    PlayState play;
+    MugginsStateGroup muggins;
+    PlayersState players;
+    OptionsState options;
+};
+
+extern GameState G;
+
+// Puts every process-wide value back to its start-up state.
+void ResetGameState();
+
+// The names the game code uses.
+inline auto& TableCards = G.cards.TableCards;
+inline auto& DeckCards = G.cards.DeckCards;
+inline auto& DealtCards = G.cards.DealtCards;
+inline auto& GameStage = G.cards.GameStage;
+inline auto& Dealer = G.cards.Dealer;
+inline auto& PlayerSeat = G.cards.PlayerSeat;
+inline auto& WinningScore = G.cards.WinningScore;
+inline auto& SkipWait = G.cards.SkipWait;
+inline auto& FirstCutter = G.cards.FirstCutter;
+inline auto& PlayerColors = G.cards.PlayerColors;
+inline auto& AppFolder = G.cards.AppFolder;
+inline auto& ComputerFile = G.cards.ComputerFile;
+inline auto& ComputerExtensionFile = G.cards.ComputerExtensionFile;
+inline auto& GameBusy = G.cards.GameBusy;
+inline auto& InputBusy = G.cards.InputBusy;
+inline auto& Dealing = G.cards.Dealing;
+
+inline auto& XScale = G.main.XScale;
+inline auto& YScale = G.main.YScale;
+inline auto& AvgScale = G.main.AvgScale;
+inline auto& BoardScaleX = G.main.BoardScaleX;
+inline auto& BoardScaleY = G.main.BoardScaleY;
+inline auto& LargeCards = G.main.LargeCards;
+inline auto& EndTicks = G.main.EndTicks;
+inline auto& HandSpriteY = G.main.HandSpriteY;
+inline auto& HandSpriteX = G.main.HandSpriteX;
+inline auto& HandSpriteVelocity = G.main.HandSpriteVelocity;
+inline auto& HandSpriteMode = G.main.HandSpriteMode;
+
+inline auto& GameWinner = G.board.GameWinner;
+inline auto& Scores = G.board.Scores;
+inline auto& RawScores = G.board.RawScores;
+inline auto& GamesWon = G.board.GamesWon;
+inline auto& BackPegHoles = G.board.BackPegHoles;
+inline auto& MovingPeg = G.board.MovingPeg;
+inline auto& PegHole1 = G.board.PegHole1;
+inline auto& PegHole2 = G.board.PegHole2;
+inline auto& PegPos1 = G.board.PegPos1;
+inline auto& PegPos2 = G.board.PegPos2;
+inline auto& PegStep1 = G.board.PegStep1;
+inline auto& PegStep2 = G.board.PegStep2;
+inline auto& PegTicks1 = G.board.PegTicks1;
+inline auto& PegTicks2 = G.board.PegTicks2;
+inline auto& BoardHoles = G.board.BoardHoles;
+inline auto& WinPegHoles = G.board.WinPegHoles;
+inline auto& CurrentBoard = G.board.CurrentBoard;
+inline auto& MatchOver = G.board.MatchOver;
+inline auto& CommentTicks = G.board.CommentTicks;
+inline auto& CommentSeconds = G.board.CommentSeconds;
+
+inline auto& PlayPile = G.play.PlayPile;
+inline auto& PileCount = G.play.PileCount;
+inline auto& PlayTurn = G.play.PlayTurn;
+
+inline auto& MugginsState = G.muggins.MugginsState;
+inline auto& MugginsCountdown = G.muggins.MugginsCountdown;
+inline auto& MugginsTypeTick = G.muggins.MugginsTypeTick;
+inline auto& MugginsFlashTick = G.muggins.MugginsFlashTick;
+inline auto& MugginsVerdictTick = G.muggins.MugginsVerdictTick;
+inline auto& ComputerMistakes = G.muggins.ComputerMistakes;
+inline auto& MugginsBusy = G.muggins.MugginsBusy;
+
+inline auto& HumanPlayer = G.players.HumanPlayer;
+inline auto& ComputerPlayer = G.players.ComputerPlayer;
+inline auto& HumanCounters = G.players.HumanCounters;
+inline auto& ComputerCounters = G.players.ComputerCounters;
+inline auto& HumanExtension = G.players.HumanExtension;
+inline auto& ComputerExtension = G.players.ComputerExtension;
+
+inline auto& CardBack = G.options.CardBack;
+inline auto& MusicOpen = G.options.MusicOpen;
+inline auto& SoundBusy = G.options.SoundBusy;

@@ -1,0 +1,67 @@
+// New game and player selection until the hand flow lands: a new game draws an opponent,
+// resets the scores and stacks the deck, ready for the first click.
+#include "board/Board.h"
+#include "common/GameState.h"
+#include "game/Game.h"
+#include "language/Language.h"
+#include "mainwindow/Layout.h"
+#include "mainwindow/frmCrib.h"
+#include "mainwindow/frmPad.h"
+#include "players/Players.h"
+#include "platform/Random.h"
+
+namespace {
+
+void ShowNames()
+{
+    if (!frmCrib) return;
+    frmCrib->lblColor[PlayerSeat]->SetCaption(HumanPlayer.Name);
+    frmCrib->lblColor[1 - PlayerSeat]->SetCaption(Translate(ComputerPlayer.Name));
+    for (auto* label : frmCrib->lblColor) label->adjustSize();
+}
+
+void ChooseOpponent()
+{
+    int slot = ComputerPlayer.RecordNumber;
+    while (slot == ComputerPlayer.RecordNumber) slot = static_cast<int>(platform::Rnd() * 10) + 1;
+    LoadOrCreatePlayer(ComputerPlayer, ComputerCounters, ComputerExtension, ComputerOpponentName(slot), ComputerFile,
+                       ComputerExtensionFile);
+    ComputerPlayer.RecordNumber = static_cast<int16_t>(slot);
+    HumanPlayer.Game.OpponentName = ComputerPlayer.Name;
+    ShowNames();
+}
+
+}  // namespace
+
+void StartGame(bool newMatch)
+{
+    if (newMatch || ComputerPlayer.Name.trimmed().isEmpty()) ChooseOpponent();
+    ResetPegs();
+    GameWinner = -1;
+    GameStage = 0;
+    Dealer = PlayerSeat;
+    if (PadLoaded()) Pad().ClearAndUpdateText();
+    if (!frmCrib) return;
+    StackDeck(true);
+    frmCrib->lblInfo->Tag = QStringLiteral("Click cards to begin");
+    frmCrib->lblInfo->SetCaption(Translate(frmCrib->lblInfo->Tag));
+    frmCrib->lblCrib->Tag.clear();
+    frmCrib->lblCrib->SetCaption({});
+    GameBusy = kFalse;
+    InputBusy = kFalse;
+}
+
+void NewGame()
+{
+    StartGame(true);
+}
+
+void SetUser(const QString& name)
+{
+    LoadOrCreatePlayer(HumanPlayer, HumanCounters, HumanExtension, name.isEmpty() ? HumanPlayer.Name : name,
+                       QStringLiteral("cmu.dat"), QStringLiteral("cmu2.dat"));
+    if (HumanPlayer.Name.isEmpty()) HumanPlayer.Name = QStringLiteral("Player 1");
+    RestorePlayerState(HumanPlayer);
+    ShowNames();
+    if (HumanPlayer.Game.OpponentName.trimmed().isEmpty()) NewGame();
+}

@@ -1,0 +1,130 @@
+#include "game/Startup.h"
+
+#include "board/Board.h"
+#include "common/GameState.h"
+#include "game/Game.h"
+#include "game/frmSplash.h"
+#include "mainwindow/Forms.h"
+#include "mainwindow/frmCrib.h"
+#include "options/Sounds.h"
+#include "options/frmCards.h"
+#include "players/Players.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Random.h"
+#include "platform/Settings.h"
+#include "platform/Shell.h"
+#include "platform/Sound.h"
+#include "platform/Widgets.h"
+#include "platform/WindowMetrics.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace {
+bool programEnded = false;
+}  // namespace
+
+void Main()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    programEnded = false;
+
+    AppFolder = platform::ProgramFolder();
+    if (!AppFolder.endsWith(QLatin1Char('/')) && !AppFolder.endsWith(QLatin1Char('\\'))) AppFolder += QLatin1Char('/');
+    platform::Randomize();
+    platform::SaveSetting(QStringLiteral("Main"), QStringLiteral("App Dir"), AppFolder.left(AppFolder.size() - 1));
+    ComputerFile = QStringLiteral("cmc.dat");
+    ComputerExtensionFile = QStringLiteral("cmc2.dat");
+
+    auto* splash = new FrmSplash;
+    splash->show();
+    splash->repaint();
+    platform::ProcessEvents();
+
+    // The card store's load takes its colour from the play area, so the main window is loaded
+    // (hidden) first.
+    LoadMainWindow();
+    LoadCardsWindow();
+
+    if (IsLowColorDisplay(platform::DisplayColorBits(splash)))
+        PlayerColors = {platform::RgbValue(0, 0, 128), platform::RgbValue(128, 0, 0)};
+    else
+        PlayerColors = {platform::RgbValue(128, 128, 255), platform::RgbValue(255, 128, 128)};
+    WinningScore = 121;
+    SetBoard(1);
+    SetUpWinPegHoles();
+    HumanPlayer.Name = platform::GetSetting(QStringLiteral("User"), QStringLiteral("Name"), QStringLiteral("Player 1"));
+    platform::ProcessEvents();
+
+    SetUser(QString());
+    if (ComputerPlayer.Name.trimmed().isEmpty() || HumanPlayer.Game.SaveOnExit == 0) NewGame();
+
+    platform::ProcessEvents();
+    frmCrib->show();
+    PlaySoundEvent(1, QStringLiteral("Start"), platform::SND_ASYNC | platform::SND_NODEFAULT);
+    delete splash;
+    platform::ProcessEvents();
+
+    if (!ComputerPlayer.Name.trimmed().isEmpty()) {
+        for (int peg = 0; peg < 3; ++peg) {
+            PegTicks1[peg] = static_cast<int16_t>(platform::Rnd() * 30 + 15);
+            PegTicks2[peg] = static_cast<int16_t>(platform::Rnd() * 30 + 15);
+        }
+        if (GameStage > 0) MovePegs(true);
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void SaveOnExit()
+{
+    if (G.cards.SavedOnExit) return;
+    G.cards.SavedOnExit = kTrue;
+    platform::SaveSetting(QStringLiteral("User"), QStringLiteral("Name"), HumanPlayer.Name);
+    SavePlayerRecord(HumanPlayer, HumanCounters, HumanExtension, QStringLiteral("cmu.dat"), QStringLiteral("cmu2.dat"),
+                     false, false);
+    SaveComputerOpponent();
+}
+
+void ExitProgram()
+{
+    UnloadCardsWindow();
+    SaveOnExit();
+    if (frmCrib) {
+        frmCrib->tmeEnd->setEnabled(false);
+        frmCrib->hide();
+    }
+    StopSound();
+    platform::ProcessEvents();
+    forms::UnloadAll();
+    programEnded = true;
+    QCoreApplication::exit(0);
+}
+
+bool ProgramEnded()
+{
+    return programEnded;
+}
+
+void Wait(int seconds)
+{
+    if (frmCrib) frmCrib->repaint();
+    if (platform::FastTime()) return;
+    const qint64 start = platform::NowSeconds();
+    for (;;) {
+        if (platform::NowSeconds() - start >= seconds) return;
+        if (SkipWait == kTrue && GameStage <= 3) return;
+        platform::ProcessEvents();
+    }
+}
+
+void ShellOpen(const QString& target)
+{
+    platform::ShellExecute(target);
+}
+
+QString FileNameFromPath(const QString& path)
+{
+    const qsizetype p = path.lastIndexOf(QLatin1Char('\\'));
+    return p < 0 ? path : path.mid(p + 1);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The per-user settings store: string values by section and key under the application name
+// "Brannock".
+#include <QString>
+
+namespace platform {
+
+QString GetSetting(const QString& section, const QString& key, const QString& defaultValue = {});
+void SaveSetting(const QString& section, const QString& key, const QString& value);
+void DeleteSetting(const QString& section, const QString& key);
+
+// A value read as a number; a value that cannot be read as a number gives the default.
+double GetSettingNumber(const QString& section, const QString& key, double defaultValue);
+
+// Tests keep their settings in a file of their own (an empty path goes back to the user's store).
+void UseSettingsFile(const QString& iniPath);
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+// Wave sounds and MIDI music. Wave playback keeps the three flag values of the game's sound
+// calls; music is driven by the command strings the game sends ("OPEN ... ALIAS BackgroundMusic",
+// "PLAY BackgroundMusic FROM 0", "STATUS BackgroundMusic MODE", "PAUSE", "CLOSE"). Works without a
+// sound device. In tests a recorder takes the requests instead.
+#include <QString>
+#include <vector>
+
+namespace platform {
+
+constexpr long SND_SYNC = 0x0000;
+constexpr long SND_ASYNC = 0x0001;
+constexpr long SND_NODEFAULT = 0x0002;
+constexpr long SND_NOSTOP = 0x0010;
+
+// Plays a wave file. Without SND_ASYNC it returns when the sound has finished; with SND_NOSTOP a
+// sound already playing is kept and the new one skipped (returns false). An empty path stops the
+// wave being played. A missing file plays nothing and returns false.
+bool PlayWave(const QString& path, long flags);
+void StopWave();
+bool WavePlaying();
+
+// Sends a music command string; the reply text (for STATUS), "" otherwise. Unknown aliases or
+// commands give an error reply that is not "stopped".
+QString SendMusicCommand(const QString& command);
+
+// Closes the audio device (program end).
+void ShutdownSound();
+
+// --- test seam ---
+struct SoundRequest {
+    enum Kind { Wave, Stop, Music } kind;
+    QString text;  // wave path or music command
+    long flags = 0;
+};
+void RecordSounds(bool on);  // on: nothing is played, requests are recorded
+const std::vector<SoundRequest>& RecordedSounds();
+void ClearRecordedSounds();
+// The reply the recorder gives to "STATUS ... MODE" (default "stopped").
+void SetRecordedMusicMode(const QString& mode);
+
+}  // namespace platform

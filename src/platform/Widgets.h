@@ -1,0 +1,196 @@
+#pragma once
+// The small widget kit that gives Qt widgets the behaviour the game's windows expect: geometry
+// kept in twips (converted to pixels here and nowhere else), a tag on every control, labels with
+// a transparent back, picture boxes that keep their drawing, image controls that stretch their
+// picture, line controls, and the mouse pointer values the game uses as "clickable" flags.
+#include <QColor>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointF>
+#include <QWidget>
+
+namespace platform {
+
+// Mouse pointer values of the game's controls.
+enum MousePointerValue : int { vbDefault = 0, vbArrow = 1, vbHourglass = 11, vbCustom = 99 };
+
+// Colours as the game stores them: red + 256 * green + 65536 * blue.
+inline QColor ColorFromRgbValue(uint32_t value)
+{
+    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF), static_cast<int>((value >> 16) & 0xFF));
+}
+inline uint32_t RgbValue(int red, int green, int blue)
+{
+    return static_cast<uint32_t>(red) + 256u * static_cast<uint32_t>(green) + 65536u * static_cast<uint32_t>(blue);
+}
+inline uint32_t RgbValue(const QColor& c) { return RgbValue(c.red(), c.green(), c.blue()); }
+
+// The cursor of the custom hand pointer (drawn in code).
+const QCursor& HandCursor();
+
+// Geometry in twips, relative to the control's container, and the common properties.
+class Control {
+public:
+    explicit Control(QWidget* self) : self_(self) {}
+    virtual ~Control() = default;
+
+    double Left() const { return left_; }
+    double Top() const { return top_; }
+    double Width() const { return width_; }
+    double Height() const { return height_; }
+    void SetLeft(double v) { Move(v, top_); }
+    void SetTop(double v) { Move(left_, v); }
+    void SetWidth(double v) { Move(left_, top_, v, height_); }
+    void SetHeight(double v) { Move(left_, top_, width_, v); }
+    // Width and height below 0 keep their values.
+    void Move(double left, double top, double width = -1, double height = -1);
+
+    bool Visible() const { return !self_->isHidden(); }
+    void SetVisible(bool on) { self_->setVisible(on); }
+    bool Enabled() const { return self_->isEnabled(); }
+    void SetEnabled(bool on) { self_->setEnabled(on); }
+
+    int MousePointer() const { return mousePointer_; }
+    void SetMousePointer(int value);
+
+    QString Tag;
+
+    // Pixels of a twips length, the one conversion of the program.
+    static int Px(double twips);
+
+protected:
+    QWidget* self_;
+
+private:
+    double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    int mousePointer_ = vbDefault;
+};
+
+// A text label. Transparent labels let their container show through.
+class Label : public QLabel, public Control {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent, const QString& caption = {});
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+    uint32_t ForeColor() const { return foreColor_; }
+    void SetForeColor(uint32_t rgbValue);
+    void SetBackColor(uint32_t rgbValue);
+    void SetTransparent(bool on);
+    void SetBorder(bool on);
+    // Font by name and point size; sizes below 1 point are raised to 1.
+    void SetFont(const QString& family, double pointSize, bool bold = false, bool italic = false, bool underline = false);
+
+signals:
+    void mouseDown(Qt::MouseButton button, QPointF twips);
+    void mouseUp(Qt::MouseButton button, QPointF twips);
+    void mouseMove(QPointF twips);
+    void mouseLeave();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void updateStyle();
+    uint32_t foreColor_ = 0;
+    uint32_t backColor_ = RgbValue(224, 224, 224);
+    bool transparent_ = false;
+    bool border_ = false;
+};
+
+// A container that keeps what is drawn on it (its own canvas) and paints its children on top.
+class PictureBox : public QWidget, public Control {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent);
+    uint32_t BackColor() const { return backColor_; }
+    void SetBackColor(uint32_t rgbValue);
+    int BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int style);  // 0 none, 1 fixed single
+    // The kept drawing: paint on Canvas() and call update(); Cls clears it to the back colour.
+    QPixmap& Canvas();
+    void Cls();
+    // A picture stretched over the whole box (empty pixmap: none).
+    void SetPicture(const QPixmap& picture);
+    const QPixmap& Picture() const { return picture_; }
+
+signals:
+    void mouseDown(Qt::MouseButton button, QPointF twips);
+    void mouseUp(Qt::MouseButton button, QPointF twips);
+    void mouseMove(QPointF twips);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    uint32_t backColor_ = RgbValue(224, 224, 224);
+    int borderStyle_ = 0;
+    QPixmap canvas_;
+    QPixmap picture_;
+};
+
+// An image control: shows one picture, stretched to its size or at the picture's own size.
+class Image : public QWidget, public Control {
+    Q_OBJECT
+public:
+    explicit Image(QWidget* parent, bool stretch = true);
+    void SetPicture(const QPixmap& picture);
+    const QPixmap& Picture() const { return picture_; }
+    // Identity of the picture shown, to tell whether two images show the very same picture.
+    qint64 PictureKey() const { return picture_.cacheKey(); }
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool on);
+
+signals:
+    void mouseDown(Qt::MouseButton button, QPointF twips);
+    void mouseUp(Qt::MouseButton button, QPointF twips);
+    void mouseMove(QPointF twips);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    QPixmap picture_;
+    bool stretch_;
+};
+
+// A straight line from (X1, Y1) to (X2, Y2) in twips of its container.
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    explicit Line(QWidget* parent);
+    void SetPoints(double x1, double y1, double x2, double y2);
+    double X1() const { return x1_; }
+    double Y1() const { return y1_; }
+    double X2() const { return x2_; }
+    double Y2() const { return y2_; }
+    void SetBorderColor(uint32_t rgbValue);
+    void SetBorderWidth(int pixels);
+    bool Visible() const { return !isHidden(); }
+    void SetVisible(bool on) { setVisible(on); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void place();
+    double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    uint32_t color_ = 0;
+    int borderWidth_ = 1;
+};
+
+// Position of a mouse event in twips of the widget.
+QPointF EventTwips(const QPointF& pixels);
+
+}  // namespace platform
