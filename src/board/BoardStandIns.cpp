@@ -1,9 +1,11 @@
 // Stand-ins for the peg board until the board itself is built: they keep the board's state
 // consistent (menu check marks, the stored choice, the scores) but draw no board and fly no pegs.
 #include "board/Board.h"
+#include "board/BoardPictures.h"
 #include "common/GameState.h"
 #include "mainwindow/frmCrib.h"
 
+#include <QColor>
 #include <algorithm>
 
 void SetBoard(int board)
@@ -50,4 +52,18 @@ bool AddPoints(int points, int seat)
     RawScores[seat] = static_cast<int16_t>(RawScores[seat] + points);
     Scores[seat] = static_cast<int16_t>(std::clamp<int>(RawScores[seat], 0, WinningScore));
     return false;
+}
+
+QPixmap BoardPicture(int)
+{
+    QPixmap plain(421, 171);
+    plain.fill(QColor(176, 120, 64));
+    return plain;
+}
+
+QPixmap MatchStripPicture(bool tenGames)
+{
+    QPixmap plain(tenGames ? 108 : 66, 34);
+    plain.fill(QColor(235, 235, 225));
+    return plain;
 }

@@ -129,6 +129,40 @@ QPixmap Disk()
     return pm;
 }
 
+QPixmap Trophy()
+{
+    QPixmap pm(64, 72);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gold(0, 0, 64, 0);
+    gold.setColorAt(0, QColor(170, 120, 10));
+    gold.setColorAt(0.45, QColor(255, 225, 90));
+    gold.setColorAt(1, QColor(160, 110, 0));
+    p.setPen(QPen(QColor(110, 75, 0), 1.5));
+    p.setBrush(gold);
+    QPainterPath cup;
+    cup.moveTo(12, 6);
+    cup.lineTo(52, 6);
+    cup.cubicTo(52, 30, 44, 40, 35, 43);
+    cup.lineTo(35, 52);
+    cup.lineTo(45, 60);
+    cup.lineTo(19, 60);
+    cup.lineTo(29, 52);
+    cup.lineTo(29, 43);
+    cup.cubicTo(20, 40, 12, 30, 12, 6);
+    cup.closeSubpath();
+    p.drawPath(cup);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(150, 105, 5), 4));
+    p.drawArc(QRectF(2, 10, 16, 18), 90 * 16, 180 * 16);
+    p.drawArc(QRectF(46, 10, 16, 18), -90 * 16, 180 * 16);
+    p.setPen(QPen(QColor(90, 60, 0), 1.5));
+    p.setBrush(QColor(120, 80, 30));
+    p.drawRect(QRectF(14, 60, 36, 9));
+    return pm;
+}
+
 QPixmap Splash()
 {
     // 3855 x 1650 twips at 15 twips a pixel.

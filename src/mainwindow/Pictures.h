@@ -10,6 +10,7 @@ QPixmap ExplorerIcon();    // the icon of the Esc cover: a plain folder
 QPixmap Peg(int seat);     // 120 x 120 peg picture, seat 0 blue, seat 1 red
 QPixmap StarStrip();       // five gold stars in a row
 QPixmap Disk();            // the "save game on exit" marker
+QPixmap Trophy();          // a gold cup
 QPixmap Splash();          // the splash window's artwork
 
 }  // namespace pictures

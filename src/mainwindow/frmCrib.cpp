@@ -1,9 +1,11 @@
 #include "mainwindow/frmCrib.h"
 
 #include "board/Board.h"
+#include "board/BoardPictures.h"
 #include "common/GameState.h"
 #include "game/Startup.h"
 #include "language/Language.h"
+#include "mainwindow/Animation.h"
 #include "mainwindow/Forms.h"
 #include "mainwindow/Layout.h"
 #include "mainwindow/Pictures.h"
@@ -92,6 +94,11 @@ void FrmCrib::createPictureLists()
 {
     imlPegs.Add(QStringLiteral("Crib"), &pictures::CribIcon);
     imlPegs.Add(QStringLiteral("Explorer"), &pictures::ExplorerIcon);
+    imlPegs.Add(QStringLiteral("Trophy"), &pictures::Trophy);
+    imlPegs.Add(QStringLiteral("Win5"), [] { return MatchStripPicture(false); });
+    imlPegs.Add(QStringLiteral("Win10"), [] { return MatchStripPicture(true); });
+    for (int board = 1; board <= 4; ++board)
+        imlPegs.Add(QStringLiteral("Board") + QString::number(board), [board] { return BoardPicture(board); });
 }
 
 void FrmCrib::createControls()
@@ -363,6 +370,8 @@ void FrmCrib::createTimers()
     tmeMusic = new platform::Timer(10000, false, this);
     tmeWinner = new platform::Timer(25, false, this);
     tmeNeedsToResize = new platform::Timer(100, false, this);
+    connect(tmeHand, &platform::Timer::tick, this, &HandTimerTick);
+    connect(tmePeg, &platform::Timer::tick, this, &PegTimerTick);
     connect(tmeComments, &platform::Timer::tick, this, &FrmCrib::tmeComments_Timer);
     connect(tmeEnd, &platform::Timer::tick, this, &FrmCrib::tmeEnd_Timer);
     connect(tmeMusic, &platform::Timer::tick, this, &FrmCrib::tmeMusic_Timer);
