@@ -12,7 +12,8 @@ qint64 NowSeconds();
 // A test replaces the clock; an empty function restores the real one.
 void SetClockSource(std::function<qint64()> millisecondsSource);
 
-// Processes pending window events and timer ticks once (never sleeps the thread for long).
+// Processes pending window events and timer ticks once. When nothing is pending it waits a few
+// milliseconds for the next event, so a loop on it does not spin the processor.
 void ProcessEvents();
 
 // Fast mode for tests: waits return at once and every game timer ticks as soon as the event

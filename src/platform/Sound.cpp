@@ -1,0 +1,332 @@
+#include "platform/Sound.h"
+
+#include "platform/Clock.h"
+#include "platform/Files.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QThread>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+#include <map>
+
+namespace platform {
+
+namespace {
+
+bool gRecording = false;
+std::vector<SoundRequest> gRecorded;
+QString gRecordedMusicMode = QStringLiteral("stopped");
+
+enum class Audio { NotTried, Open, Unavailable };
+Audio gAudio = Audio::NotTried;
+
+constexpr int kWaveChannel = 0;
+Mix_Chunk* gWave = nullptr;  // the wave on the wave channel (kept until the next one)
+
+enum class MusicMode { Stopped, Playing, Paused };
+struct OpenMusic {
+    Mix_Music* music = nullptr;
+    MusicMode mode = MusicMode::Stopped;
+};
+std::map<QString, OpenMusic> gMusic;  // by alias in lower case
+QString gMusicOwner;                   // the alias that has the music stream, if any
+
+constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+bool TryOpenDevice()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+// Opens the audio device on first use. Without a sound card SDL's silent "dummy" driver is used,
+// so waves and music still keep their timing; when even that fails, sound does nothing.
+bool AudioReady()
+{
+    if (gAudio != Audio::NotTried) return gAudio == Audio::Open;
+    gAudio = Audio::Unavailable;
+    // MIDI is rendered with the General MIDI sound font when the system has it.
+    if (!std::getenv("SDL_SOUNDFONTS") && QFileInfo::exists(QString::fromLatin1(kSoundFont)))
+        setenv("SDL_SOUNDFONTS", kSoundFont, 0);
+    Mix_Init(MIX_INIT_MID);
+    bool open = TryOpenDevice();
+    if (!open) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        open = TryOpenDevice();
+    }
+    if (!open) return false;
+    Mix_AllocateChannels(1);
+    gAudio = Audio::Open;
+    return true;
+}
+
+// How long a loaded wave plays, in milliseconds.
+int WaveLengthMs(const Mix_Chunk* chunk)
+{
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return 0;
+    const int bytesPerFrame = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    if (bytesPerFrame <= 0) return 0;
+    return static_cast<int>(static_cast<qint64>(chunk->alen) / bytesPerFrame * 1000 / frequency);
+}
+
+void FreeWave()
+{
+    if (gAudio == Audio::Open) Mix_HaltChannel(kWaveChannel);
+    if (gWave) Mix_FreeChunk(gWave);
+    gWave = nullptr;
+}
+
+// --- music command strings ---
+
+OpenMusic* FindMusic(const QString& alias)
+{
+    const auto it = gMusic.find(alias.toLower());
+    return it == gMusic.end() ? nullptr : &it->second;
+}
+
+// A piece that played to its end is stopped.
+MusicMode CurrentMode(const QString& alias, OpenMusic& music)
+{
+    if (music.mode == MusicMode::Playing && (gMusicOwner != alias.toLower() || !Mix_PlayingMusic()))
+        music.mode = MusicMode::Stopped;
+    return music.mode;
+}
+
+void HaltIfOwner(const QString& alias)
+{
+    if (gMusicOwner == alias.toLower()) {
+        Mix_HaltMusic();
+        gMusicOwner.clear();
+    }
+}
+
+void CloseMusic(const QString& alias)
+{
+    OpenMusic* music = FindMusic(alias);
+    if (!music) return;
+    HaltIfOwner(alias);
+    Mix_FreeMusic(music->music);
+    gMusic.erase(alias.toLower());
+}
+
+bool LooksLikeMidi(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray head = f.read(12);
+    return head.startsWith("MThd") || (head.startsWith("RIFF") && head.mid(8, 4) == "RMID");
+}
+
+// "OPEN <path> [TYPE <type>] [ALIAS <alias>]"; the path may be in double quotes.
+QString OpenCommand(const QString& arguments)
+{
+    QString rest = arguments.trimmed();
+    QString path;
+    if (rest.startsWith(u'"')) {
+        const qsizetype close = rest.indexOf(u'"', 1);
+        if (close < 0) return {};
+        path = rest.mid(1, close - 1);
+        rest = rest.mid(close + 1);
+    } else {
+        static const QRegularExpression keyword(QStringLiteral("\\s+(TYPE|ALIAS)(\\s|$)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = keyword.match(rest);
+        path = m.hasMatch() ? rest.left(m.capturedStart()) : rest;
+        rest = m.hasMatch() ? rest.mid(m.capturedStart()) : QString();
+    }
+    QString alias = path;
+    const QStringList words = rest.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + 1 < words.size(); ++i)
+        if (words[i].compare(QStringLiteral("ALIAS"), Qt::CaseInsensitive) == 0) alias = words[i + 1];
+    if (path.isEmpty() || FindMusic(alias) || !AudioReady()) return {};
+    const QString file = ResolvePath(path);
+    if (!QFileInfo(file).isFile()) return {};
+    Mix_Music* music = Mix_LoadMUS(QFile::encodeName(file).constData());
+    if (!music) return {};
+    // The MIDI players accept any file and only fail once it plays: test the header here.
+    if (Mix_GetMusicType(music) == MUS_MID && !LooksLikeMidi(file)) {
+        Mix_FreeMusic(music);
+        return {};
+    }
+    gMusic[alias.toLower()] = OpenMusic{music, MusicMode::Stopped};
+    return {};
+}
+
+QString PlayCommand(const QString& alias, const QStringList& options)
+{
+    OpenMusic* music = FindMusic(alias);
+    if (!music) return {};
+    qint64 fromMs = -1;
+    for (qsizetype i = 0; i + 1 < options.size(); ++i)
+        if (options[i].compare(QStringLiteral("FROM"), Qt::CaseInsensitive) == 0) fromMs = options[i + 1].toLongLong();
+    const MusicMode mode = CurrentMode(alias, *music);
+    if (fromMs < 0 && mode == MusicMode::Paused) {
+        Mix_ResumeMusic();
+        music->mode = MusicMode::Playing;
+        return {};
+    }
+    if (fromMs < 0 && mode == MusicMode::Playing) return {};
+    if (!gMusicOwner.isEmpty()) {
+        Mix_HaltMusic();
+        if (OpenMusic* other = FindMusic(gMusicOwner)) other->mode = MusicMode::Stopped;
+    }
+    gMusicOwner.clear();
+    if (Mix_PlayMusic(music->music, 1) != 0) return {};
+    if (fromMs > 0) Mix_SetMusicPosition(static_cast<double>(fromMs) / 1000.0);
+    gMusicOwner = alias.toLower();
+    music->mode = MusicMode::Playing;
+    return {};
+}
+
+QString StatusCommand(const QString& alias, const QStringList& options)
+{
+    OpenMusic* music = FindMusic(alias);
+    if (!music || options.isEmpty() || options[0].compare(QStringLiteral("MODE"), Qt::CaseInsensitive) != 0)
+        return {};
+    switch (CurrentMode(alias, *music)) {
+    case MusicMode::Playing: return QStringLiteral("playing");
+    case MusicMode::Paused: return QStringLiteral("paused");
+    case MusicMode::Stopped: break;
+    }
+    return QStringLiteral("stopped");
+}
+
+QString RealMusicCommand(const QString& command)
+{
+    const QString trimmed = command.trimmed();
+    const qsizetype space = trimmed.indexOf(QRegularExpression(QStringLiteral("\\s")));
+    const QString verb = (space < 0 ? trimmed : trimmed.left(space)).toUpper();
+    const QString arguments = space < 0 ? QString() : trimmed.mid(space + 1);
+    if (verb == QStringLiteral("OPEN")) return OpenCommand(arguments);
+
+    QStringList words = arguments.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    if (words.isEmpty()) return {};
+    const QString alias = words.takeFirst();
+    if (verb == QStringLiteral("CLOSE")) {
+        if (alias.compare(QStringLiteral("ALL"), Qt::CaseInsensitive) == 0) {
+            while (!gMusic.empty()) CloseMusic(gMusic.begin()->first);
+        } else {
+            CloseMusic(alias);
+        }
+        return {};
+    }
+    if (verb == QStringLiteral("STATUS")) return StatusCommand(alias, words);
+    if (verb == QStringLiteral("PLAY")) return PlayCommand(alias, words);
+
+    OpenMusic* music = FindMusic(alias);
+    if (!music) return {};
+    const MusicMode mode = CurrentMode(alias, *music);
+    if (verb == QStringLiteral("PAUSE") && mode == MusicMode::Playing) {
+        Mix_PauseMusic();
+        music->mode = MusicMode::Paused;
+    } else if (verb == QStringLiteral("RESUME") && mode == MusicMode::Paused) {
+        Mix_ResumeMusic();
+        music->mode = MusicMode::Playing;
+    } else if (verb == QStringLiteral("STOP")) {
+        HaltIfOwner(alias);
+        music->mode = MusicMode::Stopped;
+    }
+    return {};
+}
+
+}  // namespace
+
+bool PlayWave(const QString& path, long flags)
+{
+    if (path.isEmpty()) {
+        StopWave();
+        return true;
+    }
+    if (gRecording) {
+        gRecorded.push_back({SoundRequest::Wave, path, flags});
+        return FileExists(path);
+    }
+    if (!AudioReady()) return false;
+    if ((flags & SND_NOSTOP) && WavePlaying()) return false;
+
+    const QString file = ResolvePath(path);
+    if (!QFileInfo(file).isFile()) return false;
+    Mix_Chunk* chunk = Mix_LoadWAV(QFile::encodeName(file).constData());
+    if (!chunk) return false;
+    FreeWave();
+    gWave = chunk;
+    if (Mix_PlayChannel(kWaveChannel, gWave, 0) < 0) return false;
+
+    if (!(flags & SND_ASYNC) && !FastTime()) {
+        // A synchronous wave holds the caller until it has played (never longer than its length).
+        const qint64 deadline = NowMilliseconds() + WaveLengthMs(gWave) + 100;
+        while (Mix_Playing(kWaveChannel) && NowMilliseconds() < deadline) QThread::msleep(5);
+    }
+    return true;
+}
+
+void StopWave()
+{
+    if (gRecording) {
+        gRecorded.push_back({SoundRequest::Stop, {}, 0});
+        return;
+    }
+    if (gAudio == Audio::Open) Mix_HaltChannel(kWaveChannel);
+}
+
+bool WavePlaying()
+{
+    if (gRecording || gAudio != Audio::Open) return false;
+    return Mix_Playing(kWaveChannel) != 0;
+}
+
+QString SendMusicCommand(const QString& command)
+{
+    if (gRecording) {
+        gRecorded.push_back({SoundRequest::Music, command, 0});
+        static const QRegularExpression status(QStringLiteral("^\\s*STATUS\\s+\\S+\\s+MODE\\s*$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        return status.match(command).hasMatch() ? gRecordedMusicMode : QString();
+    }
+    return RealMusicCommand(command);
+}
+
+void ShutdownSound()
+{
+    if (gAudio != Audio::Open) return;
+    while (!gMusic.empty()) CloseMusic(gMusic.begin()->first);
+    FreeWave();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    gAudio = Audio::NotTried;
+}
+
+void RecordSounds(bool on)
+{
+    gRecording = on;
+}
+
+const std::vector<SoundRequest>& RecordedSounds()
+{
+    return gRecorded;
+}
+
+void ClearRecordedSounds()
+{
+    gRecorded.clear();
+}
+
+void SetRecordedMusicMode(const QString& mode)
+{
+    gRecordedMusicMode = mode;
+}
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+// The base of every test that touches game state: a clean game, empty recorders and a settings
+// file and program folder of the test's own.
+#include "common/GameState.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "platform/Printer.h"
+#include "platform/Random.h"
+#include "platform/Settings.h"
+#include "platform/Shell.h"
+#include "platform/Sound.h"
+#include "platform/WindowMetrics.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Test failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+// The folder TestMain keeps for the whole run (settings.ini, app/ and printout.pdf inside it).
+QString TestRunFolder();
+// Points the platform seams at the files of a folder: settings.ini, app/ as the program folder
+// and printout.pdf as the printer.
+void UseTestFolder(const QString& folder);
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetGameState();
+        platform::SetFastTime(true);
+        platform::ScriptDialogs(true);
+        platform::ClearAskedDialogs();
+        platform::ClearDialogAnswers();
+        platform::RecordSounds(true);
+        platform::ClearRecordedSounds();
+        platform::SetRecordedMusicMode(QStringLiteral("stopped"));
+        platform::RecordShell(true);
+        platform::ClearRecordedShell();
+        platform::SetClockSource({});
+        platform::InjectLeftButton(-1);
+        platform::ScriptRandom({});
+        platform::SeedRandom(20240601u);
+        ASSERT_TRUE(folder_.isValid());
+        UseTestFolder(folder_.path());
+        AppFolder = platform::ProgramFolder();
+    }
+
+    void TearDown() override { UseTestFolder(TestRunFolder()); }
+
+    // A file of the test's own folder.
+    QString TestPath(const QString& name) const { return folder_.filePath(name); }
+
+private:
+    QTemporaryDir folder_;
+};
