@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // Cards, deal and hand flow.
 struct CardsState {
@@ -45,6 +46,17 @@ struct MainWindowState {
     int32_t HandSpriteX = 0;
     std::array<float, 2> HandSpriteVelocity{};  // (0) vertical, (1) horizontal step per tick
     int16_t HandSpriteMode = 0;                 // 0 reaching in, 1 leaving
+    int16_t HandSpriteSaved = 0;                // -1 while the hand covers a patch of the strip
+    int32_t HandSpriteSavedX = 0;               // where that patch lies
+    int32_t HandSpriteSavedY = 0;
+    // The scoring pad's log: it outlives the pad window. The counters are wide on purpose, so a
+    // long or hand-edited score file cannot overflow them.
+    std::vector<QString> PadEntries;      // entry texts as drawn, tags included
+    std::vector<int16_t> PadEntryColor;   // seat 0/1, or negative: the colour of the entry before
+    int32_t PadLastIndex = -1;            // -1 while the pad is empty
+    int16_t PadBusy = 0;                  // -1 while an entry, a clear or a printing run is made
+    int64_t PadWidestRow = 0;             // characters of the longest row since the last clear
+    int64_t PadTotalRows = 0;             // rows of all entries since the last clear
 };
 
 // Peg board, points and match.
@@ -150,6 +162,15 @@ inline auto& HandSpriteY = G.main.HandSpriteY;
 inline auto& HandSpriteX = G.main.HandSpriteX;
 inline auto& HandSpriteVelocity = G.main.HandSpriteVelocity;
 inline auto& HandSpriteMode = G.main.HandSpriteMode;
+inline auto& HandSpriteSaved = G.main.HandSpriteSaved;
+inline auto& HandSpriteSavedX = G.main.HandSpriteSavedX;
+inline auto& HandSpriteSavedY = G.main.HandSpriteSavedY;
+inline auto& PadEntries = G.main.PadEntries;
+inline auto& PadEntryColor = G.main.PadEntryColor;
+inline auto& PadLastIndex = G.main.PadLastIndex;
+inline auto& PadBusy = G.main.PadBusy;
+inline auto& PadWidestRow = G.main.PadWidestRow;
+inline auto& PadTotalRows = G.main.PadTotalRows;
 
 inline auto& GameWinner = G.board.GameWinner;
 inline auto& Scores = G.board.Scores;

@@ -1,7 +1,9 @@
 #pragma once
 // Display procedures every game subsystem calls on the main window.
+#include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 // Shows Text in the comment line for Seconds seconds.
 void ShowComment(const QString& text, int seconds);
@@ -11,7 +13,23 @@ void ApplyGameSpeed();
 void AdjustPlayerColors(bool useBoldColors);
 // Both sides' trophies in the play area, as pictures or as text.
 void DisplayTrophies(int humanTrophies, int opponentTrophies);
-// Places the star strips; returns the player's star rating 0..10.
+// True when Count further trophies fit after one placed at (X, Y) in the play area of the main
+// window (StepY above 0: the opponent's rows going down; below 0: the player's going up).
+bool TrophiesFit(int count, float stepX, float stepY, float x, float y);
+// Places the star strips; returns the player's star rating 0..10 (0 five stars, 10 none).
 int DisplayStarRatings(int opponentStrength, long opponentTrophies);
 // The Esc key: covers the program and swallows the key (sets it to 0) and returns true.
 bool CheckBossKey(int& keyCode);
+
+// The free regions of the play area for drawn trophies, in twips: the crib line's x, the play
+// line's x and the inner size of the play area.
+struct TrophyArea {
+    float CribX = 0;
+    float PlayX = 0;
+    float Width = 0;
+    float Height = 0;
+};
+bool TrophiesFit(const TrophyArea& area, int count, float stepX, float stepY, float x, float y);
+// The cells (twips of the play area) in which one side's trophies are drawn: the opponent's
+// from the top of the crib column, the player's from its bottom, shrunk until they fit.
+std::vector<QRectF> TrophyCells(const TrophyArea& area, int count, bool player);

@@ -163,6 +163,36 @@ QPixmap Trophy()
     return pm;
 }
 
+QPixmap Hand()
+{
+    // A hand seen from the back, fingers up, cuff at the bottom.
+    QPixmap pm(21, 31);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor skin(244, 200, 160);
+    const QPen outline(QColor(120, 70, 40), 1);
+    p.setPen(outline);
+    p.setBrush(skin);
+    // Four fingers, the middle ones longest.
+    const double tops[4] = {5, 2, 1.5, 4};
+    for (int i = 0; i < 4; ++i) p.drawRoundedRect(QRectF(3.5 + i * 3.5, tops[i], 3.2, 14), 1.6, 1.6);
+    // The thumb reaches out to the left.
+    QPainterPath thumb;
+    thumb.moveTo(4, 19);
+    thumb.cubicTo(2, 17, 0.5, 13.5, 1.5, 12);
+    thumb.cubicTo(2.5, 11, 4, 12.5, 5, 15);
+    thumb.closeSubpath();
+    p.drawPath(thumb);
+    p.drawRoundedRect(QRectF(3.5, 12, 14, 11), 3, 3);
+    p.setPen(Qt::NoPen);
+    p.drawRect(QRectF(4, 12, 13, 5));  // palm and fingers in one piece
+    p.setPen(outline);
+    p.setBrush(QColor(40, 70, 160));
+    p.drawRect(QRectF(4.5, 23, 12, 7.5));  // cuff
+    return pm;
+}
+
 QPixmap Splash()
 {
     // 3855 x 1650 twips at 15 twips a pixel.

@@ -11,6 +11,7 @@ QPixmap Peg(int seat);     // 120 x 120 peg picture, seat 0 blue, seat 1 red
 QPixmap StarStrip();       // five gold stars in a row
 QPixmap Disk();            // the "save game on exit" marker
 QPixmap Trophy();          // a gold cup
+QPixmap Hand();            // 21 x 31 dealing hand reaching up, transparent around it
 QPixmap Splash();          // the splash window's artwork
 
 }  // namespace pictures

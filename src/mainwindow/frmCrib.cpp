@@ -210,6 +210,13 @@ void FrmCrib::createControls()
         (*box)->Move(0, 0, 315, 465);
         (*box)->hide();
     }
+    // The hand moves as a transparent picture above the deck, so what lies under it comes back
+    // by itself.
+    imgHandSprite = new platform::Image(pctCards);
+    imgHandSprite->SetPicture(pictures::Hand());
+    imgHandSprite->Move(0, 0, 315, 465);
+    imgHandSprite->setAttribute(Qt::WA_TransparentForMouseEvents);
+    imgHandSprite->hide();
 
     // Play area.
     imgPlay[1] = new platform::Image(pctPlay);
@@ -250,6 +257,7 @@ void FrmCrib::createControls()
         lblTrophyCount[i]->Move(480, 120 + 2000 * i, 1300, 300);
         imgTrophy[i] = new platform::Image(pctPlay);
         imgTrophy[i]->Move(120, 120 + 2000 * i, 240, 270);
+        imgTrophy[i]->SetPicture(pictures::Trophy());
     }
     for (int i = 0; i < 8; ++i) {
         pctTrophy[i] = new platform::PictureBox(pctPlay);

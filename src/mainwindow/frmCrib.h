@@ -54,6 +54,7 @@ public:
     platform::PictureBox* picHandSprite = nullptr;
     platform::PictureBox* picHandMask = nullptr;
     platform::PictureBox* picSaved = nullptr;
+    platform::Image* imgHandSprite = nullptr;  // the hand as it shows over the strip
 
     // --- play area ---
     BoundedArray<platform::Image*, 1, 13> imgPlay{};  // pictures of TableCards 1..13

@@ -1,0 +1,186 @@
+// The scoring pad's files and printing: the player's score file (saved, reloaded, opened in the
+// text editor) and the printed log.
+#include "common/GameState.h"
+#include "language/Language.h"
+#include "mainwindow/frmPad.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "platform/Printer.h"
+#include "platform/Settings.h"
+#include "platform/Shell.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+// The text without blanks at either end (only blanks: tabs stay).
+QString TrimSpaces(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == QLatin1Char(' ')) ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' ')) --last;
+    return text.mid(first, last - first);
+}
+
+// A tagged line without as many leading characters as the tag has, trimmed; one blank when
+// nothing is left.
+QString AfterTag(const QString& line, qsizetype tagLength)
+{
+    const QString rest = TrimSpaces(line.mid(tagLength));
+    return rest.isEmpty() ? QStringLiteral(" ") : rest;
+}
+
+// An old file that is read-only must not stop its replacement.
+void MakeWritable(const QString& path)
+{
+    const QString resolved = platform::ResolvePath(path);
+    QFile::setPermissions(resolved, QFile::permissions(resolved) | QFileDevice::WriteOwner);
+}
+
+}  // namespace
+
+QString FrmPad::CleanFileName(const QString& text)
+{
+    QString clean = text;
+    for (const QChar c : {u'\\', u'/', u':', u'*', u'?', u'"', u'<', u'>', u'|'}) clean.remove(c);
+    return clean;
+}
+
+QString FrmPad::Save(bool boolQuiteMode)
+{
+    QByteArray data;
+    for (int32_t i = 0; i <= PadLastIndex; ++i)
+        data += platform::ToCp1252(PadEntries[static_cast<size_t>(i)] + QStringLiteral("\r\n"));
+
+    // The file is replaced in one step, so a failed save never loses the previous log. An old
+    // file that cannot be replaced is left alone and the next numbered name is tried.
+    const QString base = AppFolder + CleanFileName(HumanPlayer.Name);
+    QString path = base + QStringLiteral(" scores.txt");
+    for (int n = 1;; ++n) {
+        const bool oldFile = platform::FileExists(path);
+        if (oldFile) MakeWritable(path);
+        if (platform::WriteFileAtomically(path, data)) {
+            platform::SaveSetting(QStringLiteral("Pad"), HumanPlayer.Name, path);
+            return path;
+        }
+        if (!oldFile) break;  // nothing stood in the way: the file cannot be created at all
+        path = base + QStringLiteral(" scores ") + QString::number(n) + QStringLiteral(".txt");
+    }
+    if (!boolQuiteMode)
+        platform::MsgBox(Translate(QStringLiteral("Unable to create file")) + QStringLiteral(":  ") + path,
+                         platform::vbInformation, Translate(QStringLiteral("File Manager")));
+    return {};
+}
+
+void FrmPad::LoadLast()
+{
+    const QString path = platform::GetSetting(QStringLiteral("Pad"), HumanPlayer.Name, {});
+    ClearAndUpdateText();
+    if (path.isEmpty() || !platform::FileExists(path)) return;
+    QFile file(platform::ResolvePath(path));
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QString content = platform::FromCp1252(file.readAll());
+    file.close();
+    if (content.isEmpty()) return;
+
+    // Lines end at CR LF; the end of the file right after a line end starts no further line.
+    QStringList lines = content.split(QStringLiteral("\r\n"));
+    if (content.endsWith(QStringLiteral("\r\n"))) lines.removeLast();
+
+    // Seats come back from the name tags alone; the opponent is looked for by its record name.
+    const QString playerTag = QLatin1Char('[') + HumanPlayer.Name + QLatin1Char(']');
+    const QString opponentTag = QLatin1Char('[') + ComputerPlayer.Name + QLatin1Char(']');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        const bool last = i == lines.size() - 1;
+        if (TrimSpaces(line).isEmpty())
+            AddLine(-1, QStringLiteral(" "), 0, true, last);
+        else if (line.contains(playerTag, Qt::CaseInsensitive))
+            AddLine(PlayerSeat, AfterTag(line, playerTag.size()), 0, false, last);
+        else if (line.contains(opponentTag, Qt::CaseInsensitive))
+            AddLine(1 - PlayerSeat, AfterTag(line, opponentTag.size()), 0, false, last);
+        else
+            AddLine(-1, line, 0, false, last);
+    }
+}
+
+void FrmPad::mnuViewInNotepad_Click()
+{
+    // Only a file that was written is opened.
+    const QString path = Save(false);
+    if (!path.isEmpty()) platform::OpenInTextEditor(path);
+}
+
+void FrmPad::PrintPad(bool boolColor)
+{
+    PadBusy = -1;
+    std::unique_ptr<QPrinter> printer = platform::CreatePrinter();
+    QPainter p;
+    bool ok = p.begin(printer.get());
+    if (ok) {
+        // The pad's font face at the printer's own size.
+        QFont font = p.font();
+        font.setFamily(PadFont().family());
+        font.setItalic(false);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        const double pageWidth = printer->width();
+        const double pageHeight = printer->height();
+        const double lineHeight = QFontMetricsF(p.font(), printer.get()).height();
+        auto printRow = [&p, device = printer.get()](double x, double y, const QString& text) {
+            p.drawText(QPointF(x, y + QFontMetricsF(p.font(), device).ascent()), text);
+        };
+
+        // Title line: the program's name in the middle, today's date at the left.
+        const QString title = QStringLiteral("Brannock");
+        printRow((pageWidth - QFontMetricsF(p.font(), printer.get()).horizontalAdvance(title)) / 2, 0, title);
+        const QDate today = QDateTime::fromMSecsSinceEpoch(platform::NowMilliseconds()).date();
+        printRow(0, 0, QLocale().toString(today, QStringLiteral("MMM d, yyyy")));
+        double y = 2 * lineHeight;  // the title line and an empty line
+        const double pageBodyTop = y;
+        int page = 1;
+
+        QColor color = Qt::black;
+        for (int32_t i = 0; i <= PadLastIndex; ++i) {
+            const QString& text = PadEntries[static_cast<size_t>(i)];
+            const QStringList rows = Rows(text);
+            const double height = static_cast<double>(rows.size()) * lineHeight;
+            // An entry is never split across pages. One that would not fit even on a fresh page
+            // is printed where it is rather than after an empty page.
+            if (y + height > pageHeight && y > pageBodyTop) {
+                ok = printer->newPage() && ok;
+                ++page;
+                font.setItalic(true);
+                p.setFont(font);
+                p.setPen(Qt::black);
+                printRow(0, 0, Translate(QStringLiteral("Cirbbage Scores continued...")) + QStringLiteral("   ") +
+                                   Translate(QStringLiteral("Page")) + QLatin1Char(' ') + QString::number(page));
+                font.setItalic(false);
+                p.setFont(font);
+                y = 2 * lineHeight;
+            }
+            // Entries of nobody keep the colour before them; black and white stays black.
+            const int16_t seat = PadEntryColor[static_cast<size_t>(i)];
+            if (boolColor && seat >= 0) color = platform::ColorFromRgbValue(SeatColor(seat));
+            p.setPen(color);
+            for (const QString& row : rows) {
+                printRow(0, y, row);
+                y += lineHeight;
+            }
+        }
+        ok = p.end() && ok;
+    }
+    ok = ok && printer->printerState() != QPrinter::Error;
+    PadBusy = 0;
+    if (ok)
+        platform::MsgBox(Translate(QStringLiteral("Print complete on")) + QLatin1Char(' ') +
+                             platform::PrinterDeviceName(*printer) + QLatin1Char('.'),
+                         platform::vbInformation, Translate(QStringLiteral("Print Manager")));
+}

@@ -1,0 +1,297 @@
+// The scoring pad's files and printing: the score file as written and read back, failed saves,
+// the text editor, and the printed log read back from the PDF.
+#include "mainwindow/frmPad.h"
+#include "platform/Files.h"
+#include "platform/Settings.h"
+#include "support/WindowTest.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+
+namespace {
+
+using platform::AskedDialogs;
+using platform::GetSetting;
+
+class PadFilesTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        LoadMainWindow();
+        HumanPlayer.Name = QStringLiteral("Player 1");
+        ComputerPlayer.Name = QStringLiteral("Brannock");
+        PlayerSeat = 0;
+    }
+
+    QString ScoreFile() const { return AppFolder + QStringLiteral("Player 1 scores.txt"); }
+
+    static QByteArray Read(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    static void Write(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QStringList Entries()
+    {
+        QStringList list;
+        for (const QString& e : PadEntries) list << e;
+        return list;
+    }
+
+    // A small game's log: heels, a few scores of both seats, a line of nobody and a two-row entry.
+    static void PlaySomeEntries()
+    {
+        FrmPad& pad = Pad();
+        RawScores = {22, 10};
+        pad.AddLine(0, QStringLiteral("2 points for Heels"), 2, false, false);
+        pad.AddLine(1, QStringLiteral("Fifteen for 2"), 2, false, false);
+        pad.AddLine(-1, QStringLiteral("\r\nSecond game"), 0, false, false);
+        pad.AddLine(0, QString::fromUtf8("Caf\u00e9 count"), 0, false, true);
+    }
+
+    // The text of the printed PDF, pages separated by form feeds.
+    static QString PdfText(const QString& pdf)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+};
+
+TEST_F(PadFilesTest, SaveWritesEveryRowAsAWindows1252LineAndRecordsThePath)
+{
+    PlaySomeEntries();
+    const QString path = Pad().Save(false);
+    EXPECT_EQ(path, ScoreFile());
+    EXPECT_EQ(Read(path), QByteArray("[Player 1] [24]  2 points for Heels\r\n"
+                                     "[Brannock] [12]  Fifteen for 2\r\n"
+                                     "\r\n"
+                                     "Second game\r\n"
+                                     "[Player 1]  Caf\xe9 count\r\n"));
+    EXPECT_EQ(GetSetting("Pad", "Player 1"), path);
+    EXPECT_TRUE(AskedDialogs().empty());
+}
+
+TEST_F(PadFilesTest, NamesLoseTheCharactersAFileNameCannotHoldButTheSettingKeepsTheName)
+{
+    HumanPlayer.Name = QStringLiteral("A/B:C*?\"<>|\\D");
+    Pad().AddLine(0, QStringLiteral("Go"), 1, false, true);
+    const QString path = Pad().Save(true);
+    EXPECT_EQ(path, AppFolder + QStringLiteral("ABCD scores.txt"));
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(GetSetting("Pad", HumanPlayer.Name), path);
+}
+
+TEST_F(PadFilesTest, AnEmptyPadSavesAnEmptyFile)
+{
+    const QString path = Pad().Save(true);
+    EXPECT_EQ(Read(path), QByteArray());
+    EXPECT_EQ(GetSetting("Pad", "Player 1"), path);
+}
+
+TEST_F(PadFilesTest, AReadOnlyOldFileIsReplaced)
+{
+    Write(ScoreFile(), "old log\r\n");
+    QFile::setPermissions(ScoreFile(), QFile::ReadOwner);
+    Pad().AddLine(-1, QStringLiteral("new log"), 0, false, true);
+    EXPECT_EQ(Pad().Save(true), ScoreFile());
+    EXPECT_EQ(Read(ScoreFile()), QByteArray("new log\r\n"));
+}
+
+TEST_F(PadFilesTest, SaveReloadAndSaveAgainGiveTheSameFile)
+{
+    // A log as a reload gives it back: lines of nobody and seat entries without score tags.
+    Write(ScoreFile(), "[Player 1]  Nobs for 1\r\n"
+                       " \r\n"
+                       "Game 2\r\n"
+                       "[Brannock]  Thirty-One for 2\r\n");
+    platform::SaveSetting("Pad", "Player 1", ScoreFile());
+    const QByteArray before = Read(ScoreFile());
+    Pad().LoadLast();
+    EXPECT_EQ(Pad().Save(true), ScoreFile());
+    EXPECT_EQ(Read(ScoreFile()), before);
+}
+
+TEST_F(PadFilesTest, AScoreTagComesBackAfterTwoSpacesAndASecondReloadIsStable)
+{
+    PlaySomeEntries();
+    Pad().Save(true);
+    Pad().LoadLast();
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("[Player 1]  [24]  2 points for Heels"),
+                                      QStringLiteral("[Brannock]  [12]  Fifteen for 2"), QStringLiteral(" "),
+                                      QStringLiteral("Second game"), QString::fromUtf8("[Player 1]  Caf\u00e9 count")}));
+    EXPECT_EQ(PadEntryColor, (std::vector<int16_t>{0, 1, -1, -1, 0}));
+    Pad().Save(true);
+    const QByteArray once = Read(ScoreFile());
+    const QStringList entriesOnce = Entries();
+    Pad().LoadLast();
+    EXPECT_EQ(Entries(), entriesOnce);
+    Pad().Save(true);
+    EXPECT_EQ(Read(ScoreFile()), once);
+}
+
+TEST_F(PadFilesTest, ReloadRecognisesTheSeatsByTheirTags)
+{
+    PlayerSeat = 1;
+    Write(ScoreFile(), "[PLAYER 1]   shouted  \r\n"
+                       "[Player 1]\r\n"
+                       "   \r\n"
+                       "[Le Parrain]  Quinze pour 2\r\n"
+                       "[brannock] [5]  Go\r\n"
+                       "x [Player 1] late tag");  // no line end at the end of the file
+    platform::SaveSetting("Pad", "Player 1", ScoreFile());
+    Pad().LoadLast();
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("[Player 1]  shouted"), QStringLiteral("[Player 1]   "),
+                                      QStringLiteral(" "), QStringLiteral("[Le Parrain]  Quinze pour 2"),
+                                      QStringLiteral("[Brannock]  [5]  Go"),
+                                      QStringLiteral("[Player 1]  1] late tag")}));
+    EXPECT_EQ(PadEntryColor, (std::vector<int16_t>{1, 1, -1, -1, 0, 1}));
+}
+
+TEST_F(PadFilesTest, ReloadWithoutAFileLeavesThePadEmpty)
+{
+    Pad().AddLine(0, QStringLiteral("Go"), 1, false, true);
+    Pad().LoadLast();  // no setting
+    EXPECT_EQ(PadLastIndex, -1);
+    platform::SaveSetting("Pad", "Player 1", AppFolder + QStringLiteral("gone.txt"));
+    Pad().AddLine(0, QStringLiteral("Go"), 1, false, true);
+    Pad().LoadLast();
+    EXPECT_EQ(PadLastIndex, -1);
+    EXPECT_TRUE(AskedDialogs().empty());
+}
+
+TEST_F(PadFilesTest, ALongHandEditedFileLoadsWhole)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 40000; ++i) bytes += "[Player 1]  line\r\n";
+    bytes += QByteArray(40000, 'z') + "\r\n";
+    Write(ScoreFile(), bytes);
+    platform::SaveSetting("Pad", "Player 1", ScoreFile());
+    Pad().LoadLast();
+    EXPECT_EQ(PadLastIndex, 40000);
+    EXPECT_EQ(PadTotalRows, 40001);
+    EXPECT_EQ(PadWidestRow, 40000);
+    EXPECT_EQ(Pad().vscPad->value(), 100);
+}
+
+TEST_F(PadFilesTest, AnOldFileThatCannotBeReplacedIsKeptAndTheNextNumberedNameIsUsed)
+{
+    // The old file's name leaves no room for the temporary file of its replacement.
+    HumanPlayer.Name = QString(238, QLatin1Char('n'));
+    const QString oldFile = AppFolder + HumanPlayer.Name + QStringLiteral(" scores.txt");
+    Write(oldFile, "old log\r\n");
+    Pad().AddLine(-1, QStringLiteral("new log"), 0, false, true);
+    const QString path = Pad().Save(true);
+    EXPECT_EQ(path, AppFolder + HumanPlayer.Name + QStringLiteral(" scores 1.txt"));
+    EXPECT_EQ(Read(path), QByteArray("new log\r\n"));
+    EXPECT_EQ(Read(oldFile), QByteArray("old log\r\n"));
+    EXPECT_EQ(GetSetting("Pad", HumanPlayer.Name), path);
+}
+
+TEST_F(PadFilesTest, AFailedSaveReportsTheFileKeepsTheOldOneAndTheSetting)
+{
+    // The old file's name leaves no room for the temporary file of its replacement, and the
+    // numbered name is too long for the file system.
+    HumanPlayer.Name = QString(244, QLatin1Char('n'));
+    const QString oldFile = AppFolder + HumanPlayer.Name + QStringLiteral(" scores.txt");
+    Write(oldFile, "old log\r\n");
+    platform::SaveSetting("Pad", HumanPlayer.Name, oldFile);
+    Pad().AddLine(-1, QStringLiteral("new log"), 0, false, true);
+
+    EXPECT_EQ(Pad().Save(true), QString());
+    EXPECT_TRUE(AskedDialogs().empty());
+    EXPECT_EQ(Pad().Save(false), QString());
+    ASSERT_EQ(AskedDialogs().size(), 1u);
+    EXPECT_EQ(AskedDialogs()[0].title, QStringLiteral("File Manager"));
+    EXPECT_EQ(AskedDialogs()[0].style, platform::vbInformation);
+    EXPECT_EQ(AskedDialogs()[0].text, QStringLiteral("Unable to create file:  ") + AppFolder + HumanPlayer.Name +
+                                          QStringLiteral(" scores 1.txt"));
+    EXPECT_EQ(Read(oldFile), QByteArray("old log\r\n"));
+    EXPECT_EQ(GetSetting("Pad", HumanPlayer.Name), oldFile);
+}
+
+TEST_F(PadFilesTest, AFolderThatCannotBeWrittenGivesNoPath)
+{
+    AppFolder = TestPath(QStringLiteral("missing/"));
+    platform::SaveSetting("Pad", "Player 1", QStringLiteral("earlier.txt"));
+    EXPECT_EQ(Pad().Save(false), QString());
+    ASSERT_EQ(AskedDialogs().size(), 1u);
+    EXPECT_EQ(AskedDialogs()[0].text, QStringLiteral("Unable to create file:  ") + AppFolder +
+                                          QStringLiteral("Player 1 scores.txt"));
+    EXPECT_EQ(GetSetting("Pad", "Player 1"), QStringLiteral("earlier.txt"));
+}
+
+TEST_F(PadFilesTest, ViewInNotepadOpensTheFileOnlyAfterASuccessfulSave)
+{
+    Pad().AddLine(0, QStringLiteral("Go"), 1, false, true);
+    Pad().mnuViewInNotepad->trigger();
+    EXPECT_EQ(platform::RecordedShell(), (std::vector<QString>{QStringLiteral("edit ") + ScoreFile()}));
+
+    platform::ClearRecordedShell();
+    AppFolder = TestPath(QStringLiteral("missing/"));
+    Pad().mnuViewInNotepad->trigger();
+    EXPECT_TRUE(platform::RecordedShell().empty());
+    EXPECT_EQ(AskedDialogs().size(), 1u);
+}
+
+TEST_F(PadFilesTest, PrintingPutsTheTitleAndDateFirstAndNeverSplitsAnEntry)
+{
+    platform::SetClockSource([] { return QDateTime(QDate(2024, 3, 7), QTime(12, 0)).toMSecsSinceEpoch(); });
+    FrmPad& pad = Pad();
+    for (int i = 1; i <= 40; ++i)
+        pad.AddLine(i % 2, QStringLiteral("Entry %1 first\r\nEntry %1 second\r\nEntry %1 third").arg(i), 0, false,
+                    i == 40);
+    pad.mnuFile_Click();
+    pad.mnuPrint->trigger();
+
+    const QString text = PdfText(TestPath(QStringLiteral("printout.pdf")));
+    const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 2) << text.toStdString();
+    const QString date = QLocale().toString(QDate(2024, 3, 7), QStringLiteral("MMM d, yyyy"));
+    const QString titleLine = pages[0].trimmed().section(QLatin1Char('\n'), 0, 0);
+    EXPECT_TRUE(titleLine.startsWith(date)) << titleLine.toStdString();
+    EXPECT_TRUE(titleLine.trimmed().endsWith(QStringLiteral("Brannock"))) << titleLine.toStdString();
+    for (int page = 1; page < pages.size(); ++page) {
+        // (The text extraction gives runs of blanks back as one.)
+        const QString first = pages[page].trimmed().section(QLatin1Char('\n'), 0, 0).simplified();
+        EXPECT_EQ(first, QStringLiteral("Cirbbage Scores continued... Page %1").arg(page + 1));
+    }
+    for (int i = 1; i <= 40; ++i) {
+        const QString first = QStringLiteral("Entry %1 first").arg(i);
+        const QString third = QStringLiteral("Entry %1 third").arg(i);
+        int pageOfFirst = -1;
+        int pageOfThird = -1;
+        for (int page = 0; page < pages.size(); ++page) {
+            if (pages[page].contains(first + QLatin1Char('\n'))) pageOfFirst = page;
+            if (pages[page].contains(third + QLatin1Char('\n'))) pageOfThird = page;
+        }
+        EXPECT_NE(pageOfFirst, -1) << i;
+        EXPECT_EQ(pageOfFirst, pageOfThird) << "entry " << i << " is split";
+    }
+    ASSERT_EQ(AskedDialogs().size(), 1u);
+    EXPECT_EQ(AskedDialogs()[0].text, QStringLiteral("Print complete on printout.pdf."));
+    EXPECT_EQ(AskedDialogs()[0].title, QStringLiteral("Print Manager"));
+    EXPECT_EQ(PadBusy, 0);
+}
+
+TEST_F(PadFilesTest, APrintJobThatCannotStartReportsNoCompletion)
+{
+    platform::PrintToPdf(TestPath(QStringLiteral("no/such/folder/out.pdf")));
+    Pad().AddLine(0, QStringLiteral("Go"), 1, false, true);
+    Pad().mnuFile_Click();
+    Pad().mnuPrintColor->trigger();
+    EXPECT_TRUE(AskedDialogs().empty());
+    EXPECT_EQ(PadBusy, 0);
+}
+
+}  // namespace
