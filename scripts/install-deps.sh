@@ -10,6 +10,7 @@ packages=(
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  poppler-utils
 )
 
 missing=()

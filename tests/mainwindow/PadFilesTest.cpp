@@ -9,7 +9,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
+#include <QImage>
 #include <QProcess>
+#include <set>
 
 namespace {
 
@@ -282,6 +284,56 @@ TEST_F(PadFilesTest, PrintingPutsTheTitleAndDateFirstAndNeverSplitsAnEntry)
     EXPECT_EQ(AskedDialogs()[0].text, QStringLiteral("Print complete on printout.pdf."));
     EXPECT_EQ(AskedDialogs()[0].title, QStringLiteral("Print Manager"));
     EXPECT_EQ(PadBusy, 0);
+}
+
+// The exact colours of each printed page, rendered without smoothing.
+std::vector<std::set<QRgb>> PageInks(const QString& pdf, const QString& prefix)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-aa"),
+                                         QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
+                                         QStringLiteral("-png"), pdf, prefix});
+    std::vector<std::set<QRgb>> pages;
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return pages;
+    QStringList files = QFileInfo(prefix).dir().entryList({QFileInfo(prefix).fileName() + QStringLiteral("-*.png")},
+                                                          QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        const QImage image(QFileInfo(prefix).dir().filePath(file));
+        std::set<QRgb> inks;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) inks.insert(image.pixel(x, y) & 0xFFFFFF);
+        pages.push_back(inks);
+    }
+    return pages;
+}
+
+TEST_F(PadFilesTest, ColourPrintingKeepsTheSeatColourForLinesOfNobodyAcrossPagesAndBlackAndWhiteHasNone)
+{
+    const QRgb blue = QColor(0, 0, 192).rgb() & 0xFFFFFF;
+    const QRgb red = QColor(192, 0, 0).rgb() & 0xFFFFFF;
+    frmCrib->lblColor[0]->SetForeColor(platform::RgbValue(0, 0, 192));
+    frmCrib->lblColor[1]->SetForeColor(platform::RgbValue(192, 0, 0));
+    FrmPad& pad = Pad();
+    for (int i = 0; i < 40; ++i) pad.AddLine(0, QStringLiteral("HHHH IIII %1").arg(i), 0, false, false);
+    pad.AddLine(1, QStringLiteral("HHHH IIII"), 0, false, false);
+    for (int i = 0; i < 200; ++i) pad.AddLine(-1, QStringLiteral("HHHH IIII nobody %1").arg(i), 0, false, false);
+    pad.mnuFile_Click();
+
+    pad.mnuPrintColor->trigger();
+    std::vector<std::set<QRgb>> pages = PageInks(TestPath(QStringLiteral("printout.pdf")), TestPath(QStringLiteral("colour")));
+    ASSERT_GE(pages.size(), 3u);
+    EXPECT_EQ(pages.front().count(blue), 1u);
+    EXPECT_EQ(pages.back().count(red), 1u);   // only lines of nobody after the red entry
+    EXPECT_EQ(pages.back().count(blue), 0u);
+
+    pad.mnuPrint->trigger();
+    pages = PageInks(TestPath(QStringLiteral("printout.pdf")), TestPath(QStringLiteral("bw")));
+    ASSERT_GE(pages.size(), 3u);
+    for (const auto& inks : pages) {
+        EXPECT_EQ(inks.count(blue), 0u);
+        EXPECT_EQ(inks.count(red), 0u);
+        EXPECT_EQ(inks.count(0), 1u);
+    }
 }
 
 TEST_F(PadFilesTest, APrintJobThatCannotStartReportsNoCompletion)
