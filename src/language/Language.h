@@ -9,3 +9,9 @@ QString Translate(const QString& key, const QString& extra = {});
 // Stores the language, moves the Language menu's check mark and re-captions the main window and
 // the scoring pad.
 void SetLanguage(int language);
+
+// The opponent's name as the composed messages show it: the French dictionary's rendering of a
+// roster name in French, else the name itself, followed by " (Pone)" when the player bears the
+// same name. A name that is itself one of the message keys is shown as the plain name here, so a
+// message never composes itself again.
+QString OpponentDisplayName();
