@@ -3,6 +3,7 @@
 #include "mainwindow/frmPad.h"
 
 #include "common/GameState.h"
+#include "language/Captions.h"
 #include "language/Language.h"
 #include "mainwindow/Display.h"
 #include "mainwindow/Forms.h"
@@ -339,7 +340,7 @@ void FrmPad::Form_Load()
     platform::SetOuterSizeTwips(*this, width, height);
     move(platform::TwipsToPixels(left), platform::TwipsToPixels(top));
 
-    // TranslatePadForm(*this);  (caption sets land in src/language)
+    TranslatePadForm(*this);
     Form_Resize();
 }
 

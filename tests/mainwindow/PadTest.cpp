@@ -1,5 +1,6 @@
 // The scoring pad's log: the entries as AddLine writes them, their colours on the pad, the seat
 // exchange, the scroll bars, the File menu, the window's placement and its closing.
+#include "language/Language.h"
 #include "mainwindow/Display.h"
 #include "mainwindow/frmPad.h"
 #include "platform/Numbers.h"
@@ -27,6 +28,7 @@ protected:
     {
         WindowTest::SetUp();
         LoadMainWindow();
+        UnloadPad();  // the main window's load loads the pad with the start language
         frmCrib->lblColor[0]->SetForeColor(kSeat0);
         frmCrib->lblColor[1]->SetForeColor(kSeat1);
         HumanPlayer.Name = QStringLiteral("Player 1");
@@ -232,6 +234,17 @@ TEST_F(PadTest, FirstLoadSitsBesideTheMainWindowAndAStoredPlacementStaysOnTheScr
     EXPECT_NEAR(pad.pos().x() * 15.0, screenWidth / 2 - 1500, 15);
     EXPECT_EQ(pad.pos().y(), 0);
     EXPECT_NEAR(pad.OuterWidth(), 3000, 15);
+}
+
+TEST_F(PadTest, ThePadWearsTheCaptionsOfTheLanguageFromItsLoad)
+{
+    HumanPlayer.Language = Tagged::int16(1);
+    EXPECT_EQ(Pad().windowTitle(), Translate(QStringLiteral("Score Keeper")));
+    EXPECT_EQ(Pad().mnuFile->title(), QStringLiteral("    &Fichier    "));
+    UnloadPad();
+    HumanPlayer.Language = Tagged::int16(0);
+    EXPECT_EQ(Pad().mnuFile->title(), QStringLiteral("    &File    "));
+    EXPECT_EQ(Pad().mnuPrint->text(), QStringLiteral("Print B && W"));
 }
 
 TEST_F(PadTest, UnreadablePlacementKeepsTheDesignSize)
