@@ -79,6 +79,8 @@ struct BoardState {
     std::array<BoundedArray<PegPoint, 0, 10>, 2> WinPegHoles{};
     int16_t CurrentBoard = 0;  // 0 until a board has been chosen
     int16_t MatchOver = 0;
+    int16_t MatchLengthDeferred = 0;  // -1 while a match shortened to 5 games is still played to 10
+    int16_t BoardBeingSet = 0;        // the board SetBoard is gliding the pegs to, 0 otherwise
     int32_t CommentTicks = 0;
     int16_t CommentSeconds = 0;
 };
@@ -190,6 +192,8 @@ inline auto& BoardHoles = G.board.BoardHoles;
 inline auto& WinPegHoles = G.board.WinPegHoles;
 inline auto& CurrentBoard = G.board.CurrentBoard;
 inline auto& MatchOver = G.board.MatchOver;
+inline auto& MatchLengthDeferred = G.board.MatchLengthDeferred;
+inline auto& BoardBeingSet = G.board.BoardBeingSet;
 inline auto& CommentTicks = G.board.CommentTicks;
 inline auto& CommentSeconds = G.board.CommentSeconds;
 

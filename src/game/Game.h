@@ -9,3 +9,5 @@ void StartGame(bool newMatch);
 // Loads the player Name (empty: the name already in HumanPlayer) with its opponent and any
 // unfinished game.
 void SetUser(const QString& name);
+// Gives every deck picture the hand pointer: the deck takes the player's next click.
+void SetDeckHandPointers();

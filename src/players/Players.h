@@ -18,3 +18,13 @@ bool IsComputerOpponentName(const QString& name);
 int TrophyStandingIndex(int trophies, bool force);
 // One frame of the trophy celebration.
 void FireworksTimerTick();
+
+// --- the end of a match ---
+// A tally text (lines "name=count" separated by carriage returns) with Name's count raised by 1,
+// or with a line "Name=1" added.
+QString IncrementOpponentCount(const QString& listText, const QString& name);
+// The computer opponents' next tournament matches, shown in the leader table.
+void PlayWorldTournamentRound(PlayerRecord& human, PlayerRecord& computer, int16_t humanTrophies, int16_t humanGames,
+                              int16_t computerTrophies, int16_t computerGames);
+// The fireworks over the main window for a match the player has won; returns when they are over.
+void StartTrophyCelebration();

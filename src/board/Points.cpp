@@ -1,0 +1,94 @@
+// Adding and taking away points. A seat's two scoring pegs leap-frog: the back peg walks hole by
+// hole past the front peg to the new score, and the pegs swap roles.
+#include "board/Board.h"
+#include "common/GameState.h"
+#include "mainwindow/frmCrib.h"
+
+#include <algorithm>
+
+namespace {
+
+int16_t ToScore(int value)
+{
+    return static_cast<int16_t>(std::clamp(value, -32768, 32767));
+}
+
+// The scores beside the board: the computer's first, then the player's; 0 shows nothing.
+void ShowScoreLabels()
+{
+    if (!frmCrib) return;
+    for (const int seat : {1 - PlayerSeat, static_cast<int>(PlayerSeat)}) {
+        const int score = Scores[static_cast<size_t>(seat)];
+        frmCrib->lblPoints[static_cast<size_t>(seat)]->SetCaption(score > 0 ? QString::number(score) : QString());
+    }
+}
+
+void RefreshMainWindow()
+{
+    if (frmCrib) frmCrib->repaint();
+}
+
+}  // namespace
+
+bool AddPoints(int points, int seat)
+{
+    if (points == 0 || GameWinner >= 0 || TableCards[1].ImageIndex == 0) return false;
+    if (points < 0) return SubtractPoints(-points, seat);
+    const auto s = static_cast<size_t>(seat == 0 ? 0 : 1);
+    auto& holes = s == 0 ? PegHole1 : PegHole2;
+    auto& ticks = s == 0 ? PegTicks1 : PegTicks2;
+
+    const int startHole = BackPegHoles[s];
+    BackPegHoles[s] = Scores[s];
+    Scores[s] = ToScore(Scores[s] + points);
+    RawScores[s] = Scores[s];
+    if (Scores[s] > WinningScore) Scores[s] = WinningScore;
+    ShowScoreLabels();
+
+    const auto moving = static_cast<size_t>(MovingPeg[s]);
+    const int lastHole = Scores[s] - 1;
+    for (int hole = startHole; hole <= lastHole; ++hole) {
+        ticks[moving] = 2;
+        holes[moving] = static_cast<int16_t>(hole + 1);
+        MovePegs(true);
+    }
+    RefreshMainWindow();
+    MovingPeg[s] = static_cast<int16_t>(1 - MovingPeg[s]);
+    return CheckGameOver(MugginsState == 0);
+}
+
+bool SubtractPoints(int points, int seat)
+{
+    const auto s = static_cast<size_t>(seat == 0 ? 0 : 1);
+    auto& holes = s == 0 ? PegHole1 : PegHole2;
+    auto& ticks = s == 0 ? PegTicks1 : PegTicks2;
+
+    const int back = BackPegHoles[s];
+    const int raw = RawScores[s];
+    if (points > raw) points = raw;  // a score never goes below 0
+    if (back >= raw - points) BackPegHoles[s] = ToScore(raw - points - 1);
+    Scores[s] = ToScore(raw - points);
+    GameWinner = -1;
+    MatchOver = 0;
+    if (Scores[s] > WinningScore) Scores[s] = WinningScore;
+    RawScores[s] = Scores[s];
+    ShowScoreLabels();
+
+    // The front peg steps back from the hole it stands on, pushing the back peg ahead of it
+    // where they meet.
+    const auto front = static_cast<size_t>(1 - MovingPeg[s]);
+    const auto backPeg = static_cast<size_t>(MovingPeg[s]);
+    const int top = std::min<int>(raw, WinningScore);
+    const int bottom = Scores[s] + 1;
+    for (int hole = top; hole >= bottom; --hole) {
+        ticks[front] = 2;
+        holes[front] = static_cast<int16_t>(hole - 1);
+        if (holes[backPeg] == holes[front]) {
+            holes[backPeg] = static_cast<int16_t>(holes[backPeg] - 1);
+            ticks[backPeg] = 2;
+        }
+        MovePegs(true);
+    }
+    RefreshMainWindow();
+    return Scores[s] >= WinningScore;
+}

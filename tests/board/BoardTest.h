@@ -1,0 +1,104 @@
+#pragma once
+// A peg-board test: the main window loaded, board 1 set, the match strip's holes filled, cards on
+// the table (so points count) and a recorder of every peg landing.
+#include "board/Board.h"
+#include "mainwindow/Animation.h"
+#include "mainwindow/frmCrib.h"
+#include "support/WindowTest.h"
+
+#include <QObject>
+#include <vector>
+
+struct Landing {
+    int seat, element, target;
+    bool operator==(const Landing&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Landing& l)
+{
+    return out << "{seat " << l.seat << ", peg " << l.element << ", on " << l.target << "}";
+}
+
+class BoardTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        LoadMainWindow();
+        SetUpWinPegHoles();
+        // Pegs of the design layout's size.
+        for (int element = 0; element < 3; ++element)
+            for (int seat = 0; seat < 2; ++seat) Peg(seat, element)->Move(0, 0, 120, 120);
+        SetBoard(1);
+        TableCards[1].ImageIndex = -1;  // a table cleared between hands: points count
+        HumanPlayer.Name = QStringLiteral("Ann");
+        ComputerPlayer.Name = QStringLiteral("Brannock");
+        ComputerPlayer.RecordNumber = 1;
+        // After each tick of the peg timer: which pegs landed on it.
+        QObject::connect(frmCrib->tmePeg, &platform::Timer::tick, frmCrib, [this] { RecordLandings(); });
+        RememberTicks();
+    }
+
+    // The screen place (twips of its container) of a peg centred on its target.
+    static QPointF Centred(int seat, int element, int target)
+    {
+        const PegPoint p = element < 2 ? BoardHoles[static_cast<size_t>(seat)][target] : WinPegHoles[static_cast<size_t>(seat)][target];
+        const platform::PictureBox* peg = Peg(seat, element);
+        return {p.X * BoardScaleX - peg->Width() / 2, p.Y * BoardScaleY - peg->Height() / 2};
+    }
+    static platform::PictureBox* Peg(int seat, int element)
+    {
+        return (seat == 0 ? frmCrib->pctPlayer1 : frmCrib->pctPlayer2)[static_cast<size_t>(element)];
+    }
+    static QPointF At(int seat, int element)
+    {
+        const platform::PictureBox* peg = Peg(seat, element);
+        return {peg->Left(), peg->Top()};
+    }
+    // Holes a seat's scoring peg landed on, in order.
+    std::vector<int> LandedHoles(int seat, int element) const
+    {
+        std::vector<int> holes;
+        for (const Landing& l : landings_)
+            if (l.seat == seat && l.element == element) holes.push_back(l.target);
+        return holes;
+    }
+    void ClearLandings() { landings_.clear(); }
+    const std::vector<Landing>& Landings() const { return landings_; }
+
+    // Puts the scoring pegs of both seats where a game at these scores has them.
+    static void SetScores(int seat, int score, int back)
+    {
+        const auto s = static_cast<size_t>(seat);
+        Scores[s] = static_cast<int16_t>(score);
+        RawScores[s] = static_cast<int16_t>(score);
+        BackPegHoles[s] = static_cast<int16_t>(back);
+        auto& holes = seat == 0 ? PegHole1 : PegHole2;
+        auto& ticks = seat == 0 ? PegTicks1 : PegTicks2;
+        holes[static_cast<size_t>(MovingPeg[s])] = static_cast<int16_t>(back);
+        holes[static_cast<size_t>(1 - MovingPeg[s])] = static_cast<int16_t>(score);
+        ticks[0] = ticks[1] = 1;
+        MovePegs(true);
+    }
+
+private:
+    void RememberTicks()
+    {
+        for (size_t i = 0; i < 3; ++i) {
+            previous_[0][i] = PegTicks1[i];
+            previous_[1][i] = PegTicks2[i];
+        }
+    }
+    void RecordLandings()
+    {
+        for (int seat = 0; seat < 2; ++seat)
+            for (size_t i = 0; i < 3; ++i) {
+                const int now = (seat == 0 ? PegTicks1 : PegTicks2)[i];
+                if (previous_[static_cast<size_t>(seat)][i] == 0 && now == -1)
+                    landings_.push_back({seat, static_cast<int>(i), (seat == 0 ? PegHole1 : PegHole2)[i]});
+            }
+        RememberTicks();
+    }
+    std::array<std::array<int, 3>, 2> previous_{};
+    std::vector<Landing> landings_;
+};
