@@ -301,18 +301,16 @@ void DrawHoles(QPainter& p, const holetables::BoardTable& t)
             DrawHole(p, at, kHoleRadius);
         }
     }
-    // The game hole: a brass medallion (two of them where the seats' game holes lie apart).
-    for (int seat = 0; seat < 2; ++seat) {
-        const QPointF at = At(t, seat, 121);
-        if (seat == 1 && Distance(at, At(t, 0, 121)) < 1) break;
-        QRadialGradient medal(at - QPointF(30, 30), 110);
-        medal.setColorAt(0, QColor(255, 240, 180));
-        medal.setColorAt(1, QColor(170, 120, 36));
-        p.setPen(QPen(QColor(90, 60, 20), 8));
-        p.setBrush(medal);
-        p.drawEllipse(at, kHoleRadius + 48, kHoleRadius + 48);
-    }
-    for (int seat = 0; seat < 2; ++seat) DrawHole(p, At(t, seat, 121), kHoleRadius + 4);
+    // The game hole on a brass medallion; where the seats' game holes lie a few units apart one
+    // wider hole takes both.
+    const QPointF game = (At(t, 0, 121) + At(t, 1, 121)) / 2;
+    QRadialGradient medal(game - QPointF(30, 30), 110);
+    medal.setColorAt(0, QColor(255, 240, 180));
+    medal.setColorAt(1, QColor(170, 120, 36));
+    p.setPen(QPen(QColor(90, 60, 20), 8));
+    p.setBrush(medal);
+    p.drawEllipse(game, kHoleRadius + 48, kHoleRadius + 48);
+    DrawHole(p, game, kHoleRadius + 4 + Distance(At(t, 0, 121), At(t, 1, 121)) / 2);
 }
 
 QPixmap DrawBoard(int board, QSize size)
