@@ -30,6 +30,7 @@ struct CardsState {
     int16_t InputBusy = 0;
     int16_t Dealing = 0;
     int16_t SavedOnExit = 0;  // what the exit saves has been saved in this run
+    int16_t Ended = 0;        // the exit procedure has run
 };
 
 // Main window, layout and scoring pad.

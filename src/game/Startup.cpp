@@ -21,14 +21,9 @@
 #include <QApplication>
 #include <QDir>
 
-namespace {
-bool programEnded = false;
-}  // namespace
-
 void Main()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    programEnded = false;
 
     AppFolder = platform::ProgramFolder();
     if (!AppFolder.endsWith(QLatin1Char('/')) && !AppFolder.endsWith(QLatin1Char('\\'))) AppFolder += QLatin1Char('/');
@@ -97,13 +92,13 @@ void ExitProgram()
     StopSound();
     platform::ProcessEvents();
     forms::UnloadAll();
-    programEnded = true;
+    G.cards.Ended = kTrue;
     QCoreApplication::exit(0);
 }
 
 bool ProgramEnded()
 {
-    return programEnded;
+    return G.cards.Ended != 0;
 }
 
 void Wait(int seconds)

@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 
 FrmCrib* frmCrib = nullptr;
@@ -571,12 +572,15 @@ void FrmCrib::ShutDown(bool& Cancel, int UnloadMode)
     tmeWinner->setEnabled(false);
     CloseBackgroundMusic();
     if (isVisible()) {
+        // The farewell and the unloads process events: a timer may end the program meanwhile.
+        QPointer<FrmCrib> alive(this);
         PlaySoundEvent(1, QStringLiteral("ByeBye"), platform::SND_NODEFAULT);
         forms::UnloadStatsRulesAbout();
         // The pad's own unload clears its option; it is to reopen at the next start as it was.
         const Tagged padVisible = HumanPlayer.Game.PadVisible;
         UnloadPad();
         HumanPlayer.Game.PadVisible = padVisible;
+        if (!alive) return;
         if (WindowState() != 1) {
             platform::SaveSetting(QStringLiteral("Main"), QStringLiteral("Left"),
                                   platform::FormatSingle(static_cast<float>(platform::PixelsToTwips(pos().x()))));
@@ -595,14 +599,18 @@ void FrmCrib::ShutDown(bool& Cancel, int UnloadMode)
 
 void FrmCrib::tmeEnd_Timer()
 {
+    // Events run in between: the program may have ended meanwhile.
+    QPointer<FrmCrib> alive(this);
     hide();
     platform::ProcessEvents();
+    if (!alive || ProgramEnded()) return;
     ++EndTicks;
     if (EndTicks > 30) {
         ExitProgram();
         return;
     }
     platform::ProcessEvents();
+    if (!alive || ProgramEnded()) return;
     hide();
     if (!tmeHand->isEnabled() && !InputBusy && !MugginsBusy) ExitProgram();
 }
@@ -674,8 +682,10 @@ FrmCrib& LoadMainWindow()
         frmCrib = new FrmCrib;
         platform::SetDialogOwner(frmCrib);
         forms::Loaded(frmCrib, [] {
-            // The program's own unload: the close goes through (saving the placement once more).
+            // The program's own unload: the close goes through (saving the placement once more),
+            // and no deferred exit is pending any more.
             frmCrib->Unloading = true;
+            frmCrib->tmeEnd->setEnabled(false);
             bool cancel = false;
             frmCrib->Form_QueryUnload(cancel, 1);
             UnloadMainWindow();
