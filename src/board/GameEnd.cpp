@@ -2,6 +2,7 @@
 // ends the game at once. The announcement classes the result by the margin (skunk over 30, double
 // skunk over 60), counts it for both sides and turns the table cards face up.
 #include "board/Board.h"
+#include "board/Clamp16.h"
 #include "common/GameState.h"
 #include "game/Game.h"
 #include "language/Language.h"
@@ -17,12 +18,7 @@
 
 namespace {
 
-int16_t Add16(int16_t counter, int amount)
-{
-    return static_cast<int16_t>(std::clamp(counter + amount, -32768, 32767));
-}
-
-// Counts one finished game in the statistics of both sides.
+// How a finished game counts in the statistics of both sides.
 struct GameResult {
     QString key;
     int games = 1;
@@ -35,11 +31,14 @@ GameResult ClassifyGame(bool humanWon, int margin, int gamesWon, int target)
     GameResult r;
     if (margin > 60) {
         r.key = humanWon ? QStringLiteral("Has been Double Skunked") : QStringLiteral("was Double Skunked by");
-        (humanWon ? r.humanSkunks : r.computerSkunks) = humanWon ? 2 : 1;
+        // The player's double skunk counts twice, the computer's once.
+        if (humanWon) r.humanSkunks = 2;
+        else r.computerSkunks = 1;
         r.games = gamesWon + 3 > target ? target - gamesWon : 3;
     } else if (margin > 30) {
         r.key = humanWon ? QStringLiteral("Player has Skunked") : QStringLiteral("Player was Skunked");
-        (humanWon ? r.humanSkunks : r.computerSkunks) = 1;
+        if (humanWon) r.humanSkunks = 1;
+        else r.computerSkunks = 1;
         r.games = gamesWon + 2 > target ? 1 : 2;
     } else {
         r.key = humanWon ? QStringLiteral("Player wins") : QStringLiteral("Computer wins");
@@ -92,10 +91,10 @@ bool CheckGameOver(bool announce)
     MugginsState = 0;
 
     const GameResult result = ClassifyGame(humanWon, margin, GamesWon[winner], MatchTarget());
-    HumanCounters.Skunks = Add16(HumanCounters.Skunks, result.humanSkunks);
-    ComputerCounters.Skunked = Add16(ComputerCounters.Skunked, result.humanSkunks);
-    ComputerCounters.Skunks = Add16(ComputerCounters.Skunks, result.computerSkunks);
-    HumanCounters.Skunked = Add16(HumanCounters.Skunked, result.computerSkunks);
+    HumanCounters.Skunks = Clamp16(HumanCounters.Skunks + result.humanSkunks);
+    ComputerCounters.Skunked = Clamp16(ComputerCounters.Skunked + result.humanSkunks);
+    ComputerCounters.Skunks = Clamp16(ComputerCounters.Skunks + result.computerSkunks);
+    HumanCounters.Skunked = Clamp16(HumanCounters.Skunked + result.computerSkunks);
     QString status = Translate(result.key, {});
     if (result.humanSkunks == 0 && result.computerSkunks == 0) status += QStringLiteral("!");
     if (frmCrib) {
@@ -103,15 +102,15 @@ bool CheckGameOver(bool announce)
         frmCrib->lblInfo->SetCaption(status);
     }
 
-    HumanCounters.GamesPlayed = Add16(HumanCounters.GamesPlayed, result.games);
-    ComputerCounters.GamesPlayed = Add16(ComputerCounters.GamesPlayed, result.games);
+    HumanCounters.GamesPlayed = Clamp16(HumanCounters.GamesPlayed + result.games);
+    ComputerCounters.GamesPlayed = Clamp16(ComputerCounters.GamesPlayed + result.games);
     Pad().AddLine(GameWinner, status, 0, false, true);
     GameCounters& winnerCounters = humanWon ? HumanCounters : ComputerCounters;
     GameCounters& loserCounters = humanWon ? ComputerCounters : HumanCounters;
-    winnerCounters.Wins = Add16(winnerCounters.Wins, result.games);
-    loserCounters.Losses = Add16(loserCounters.Losses, result.games);
-    winnerCounters.VictoryMarginSum = Add16(winnerCounters.VictoryMarginSum, margin);
-    loserCounters.DefeatMarginSum = Add16(loserCounters.DefeatMarginSum, margin);
+    winnerCounters.Wins = Clamp16(winnerCounters.Wins + result.games);
+    loserCounters.Losses = Clamp16(loserCounters.Losses + result.games);
+    winnerCounters.VictoryMarginSum = Clamp16(winnerCounters.VictoryMarginSum + margin);
+    loserCounters.DefeatMarginSum = Clamp16(loserCounters.DefeatMarginSum + margin);
 
     const int cheer = static_cast<int>(platform::Rnd() * 6) + 1;
     PlaySoundEvent(cheer, humanWon ? QStringLiteral("Player_Win") : QStringLiteral("CPU_Win"), platform::SND_NODEFAULT);

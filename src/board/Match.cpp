@@ -1,6 +1,7 @@
 // The match: games won pegged on the match strip, the match of 5 or 10 games and its end with the
 // trophy, and the score header around the strip.
 #include "board/Board.h"
+#include "board/Clamp16.h"
 #include "board/BoardPictures.h"
 #include "common/GameState.h"
 #include "game/Game.h"
@@ -33,11 +34,6 @@ int ExtraGames()
 QString FixedWidth(const QString& text)
 {
     return text.leftJustified(500, QLatin1Char(' '), true);
-}
-
-int16_t Add16(int16_t counter, int amount)
-{
-    return static_cast<int16_t>(std::clamp(counter + amount, -32768, 32767));
 }
 
 }  // namespace
@@ -114,8 +110,8 @@ void RecordGameWin(bool creditHuman)
 
     auto& gamesPeg = winner == 0 ? PegHole1 : PegHole2;
     (winner == 0 ? PegTicks1 : PegTicks2)[2] = static_cast<int16_t>(extra + 2);
-    gamesPeg[2] = Add16(gamesPeg[2], extra + 1);
-    GamesWon[winner] = Add16(GamesWon[winner], extra + 1);
+    gamesPeg[2] = Clamp16(gamesPeg[2] + extra + 1);
+    GamesWon[winner] = Clamp16(GamesWon[winner] + extra + 1);
     for (auto* peg : {&PegHole1, &PegHole2})
         if ((*peg)[2] > target) (*peg)[2] = static_cast<int16_t>(target);
     if (GamesWon[winner] > target || creditHuman) GamesWon[winner] = static_cast<int16_t>(target);
@@ -128,16 +124,16 @@ void RecordGameWin(bool creditHuman)
     const bool humanWon = winner == human;
     QString key;
     if (humanWon) {
-        HumanCounters.Trophies = Add16(HumanCounters.Trophies, 1);
-        ComputerCounters.MatchesLost = Add16(ComputerCounters.MatchesLost, 1);
+        HumanCounters.Trophies = Clamp16(HumanCounters.Trophies + 1);
+        ComputerCounters.MatchesLost = Clamp16(ComputerCounters.MatchesLost + 1);
         key = HumanPlayer.Trophies + HumanCounters.Trophies == 1 ? QStringLiteral("Mega Winner 1 Trophy")
                                                                  : QStringLiteral("Mega Winner");
         HumanExtension.WinsAgainst = FixedWidth(IncrementOpponentCount(HumanExtension.WinsAgainst, ComputerPlayer.Name));
         ComputerExtension.LossesAgainst =
             FixedWidth(IncrementOpponentCount(ComputerExtension.LossesAgainst, HumanPlayer.Name));
     } else {
-        HumanCounters.MatchesLost = Add16(HumanCounters.MatchesLost, 1);
-        ComputerCounters.Trophies = Add16(ComputerCounters.Trophies, 1);
+        HumanCounters.MatchesLost = Clamp16(HumanCounters.MatchesLost + 1);
+        ComputerCounters.Trophies = Clamp16(ComputerCounters.Trophies + 1);
         key = ComputerPlayer.Trophies + ComputerCounters.Trophies == 1 ? QStringLiteral("Computer Mega Winner 1 Trophy")
                                                                        : QStringLiteral("Computer Mega Winner");
         HumanExtension.LossesAgainst = FixedWidth(IncrementOpponentCount(HumanExtension.LossesAgainst, ComputerPlayer.Name));

@@ -1,17 +1,13 @@
 // Adding and taking away points. A seat's two scoring pegs leap-frog: the back peg walks hole by
 // hole past the front peg to the new score, and the pegs swap roles.
 #include "board/Board.h"
+#include "board/Clamp16.h"
 #include "common/GameState.h"
 #include "mainwindow/frmCrib.h"
 
 #include <algorithm>
 
 namespace {
-
-int16_t ToScore(int value)
-{
-    return static_cast<int16_t>(std::clamp(value, -32768, 32767));
-}
 
 // The scores beside the board: the computer's first, then the player's; 0 shows nothing.
 void ShowScoreLabels()
@@ -40,7 +36,7 @@ bool AddPoints(int points, int seat)
 
     const int startHole = BackPegHoles[s];
     BackPegHoles[s] = Scores[s];
-    Scores[s] = ToScore(Scores[s] + points);
+    Scores[s] = Clamp16(Scores[s] + points);
     RawScores[s] = Scores[s];
     if (Scores[s] > WinningScore) Scores[s] = WinningScore;
     ShowScoreLabels();
@@ -66,8 +62,8 @@ bool SubtractPoints(int points, int seat)
     const int back = BackPegHoles[s];
     const int raw = RawScores[s];
     if (points > raw) points = raw;  // a score never goes below 0
-    if (back >= raw - points) BackPegHoles[s] = ToScore(raw - points - 1);
-    Scores[s] = ToScore(raw - points);
+    if (back >= raw - points) BackPegHoles[s] = Clamp16(raw - points - 1);
+    Scores[s] = Clamp16(raw - points);
     GameWinner = -1;
     MatchOver = 0;
     if (Scores[s] > WinningScore) Scores[s] = WinningScore;

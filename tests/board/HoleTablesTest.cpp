@@ -5,7 +5,6 @@
 #include "support/TestSupport.h"
 
 #include <cmath>
-#include <functional>
 #include <map>
 
 namespace {
