@@ -79,6 +79,8 @@ const EnglishRow kEnglishRows[] = {
     {"Computer will select a cut", true, [] { return O() + QStringLiteral(" will select a cut"); }},
     {"Computer Deals", true, [] { return O() + QStringLiteral(" Deals"); }},
     {"Has been Double Skunked", true, [] { return P() + QStringLiteral(" has Double Skunked ") + O() + QStringLiteral("!!"); }},
+    // The misspelt key older versions left in a saved game's status line reads the same.
+    {"Has Been Doouble Skunked", true, [] { return P() + QStringLiteral(" has Double Skunked ") + O() + QStringLiteral("!!"); }},
     {"was Double Skunked by", true, [] { return P() + QStringLiteral(" was just Double Skunked by ") + O() + QStringLiteral("!!"); }},
     {"Player has Skunked", true, [] { return P() + QStringLiteral(" has Skunked ") + O() + QStringLiteral("!!"); }},
     {"Player was Skunked", true, [] { return P() + QStringLiteral(" was just Skunked by ") + O() + QStringLiteral("!!"); }},

@@ -86,6 +86,8 @@ TEST_F(GameEndTest, TheMarginClassesTheGameAndCountsItForBothSides)
     }
     // The player's double skunk reads as a message with both names.
     EXPECT_EQ(Translate(QStringLiteral("Has been Double Skunked")), QStringLiteral("Ann has Double Skunked Brannock!!"));
+    // A status line saved under the old misspelt key reads the same.
+    EXPECT_EQ(Translate(QStringLiteral("Has Been Doouble Skunked")), QStringLiteral("Ann has Double Skunked Brannock!!"));
 }
 
 TEST_F(GameEndTest, GamesCreditedAreCappedByTheMatchTarget)
