@@ -119,6 +119,7 @@ struct OptionsState {
     int16_t CardBack = 0;   // chosen back design 0..23
     int16_t MusicOpen = 0;  // -1 while the background music is open
     int16_t SoundBusy = 0;
+    int16_t StretchCards = 0;  // -1: the table cards are stretched to the room between the lines
 };
 
 struct GameState {
@@ -218,5 +219,6 @@ inline auto& HumanExtension = G.players.HumanExtension;
 inline auto& ComputerExtension = G.players.ComputerExtension;
 
 inline auto& CardBack = G.options.CardBack;
+inline auto& StretchCards = G.options.StretchCards;
 inline auto& MusicOpen = G.options.MusicOpen;
 inline auto& SoundBusy = G.options.SoundBusy;

@@ -1,3 +1,4 @@
+// The entry to the main window's layout, and the stacked deck between hands.
 #include "mainwindow/Layout.h"
 
 #include "common/GameState.h"
@@ -7,70 +8,66 @@
 
 namespace {
 
+// The window's design size (outer size, frame and menu bar included) and the play area's
+// design height, in twips.
 constexpr double kDesignWidth = 11445;
 constexpr double kDesignHeight = 7335;
-constexpr double kPlayAreaHeight = 4035;
+constexpr double kPlayAreaDesignHeight = 4035;
+
+int gLayoutPasses = 0;
 
 }  // namespace
+
+int LayoutPasses()
+{
+    return gLayoutPasses;
+}
+
+bool WantsLargeCards(double outerWidth, double outerHeight)
+{
+    return outerWidth > 15000 && outerHeight > 8500;
+}
 
 void ResizeMainWindow()
 {
     if (!frmCrib) return;
     FrmCrib& f = *frmCrib;
     if (f.WindowState() == 1) return;
+    // While a border is being dragged the layout waits for the button's release: the timer
+    // asks again every 100 ms.
     if (platform::IsLeftButtonDown()) {
         f.tmeNeedsToResize->setEnabled(true);
         return;
     }
-    // A normal window keeps at least the design size. The toolkit's minimum size enforces it;
-    // when a window manager still gives less, the layout simply runs at that size (asking for a
-    // new size from inside a resize can ping-pong without end).
+    // A normal window keeps at least the design size through the toolkit's minimum size. When
+    // a window manager still gives less, the layout runs at that size: asking for a new size
+    // from inside a resize can ping-pong with the window manager without end.
+    ++gLayoutPasses;
     XScale = f.OuterWidth() / kDesignWidth;
     YScale = f.OuterHeight() / kDesignHeight;
     AvgScale = (XScale + YScale) / 2;
 
+    // The play area lies flush with the bottom of the client area, full width.
     f.pctPlay->hide();
-    const double playHeight = YScale * kPlayAreaHeight;
-    f.pctPlay->Move(0, f.ScaleHeight() - playHeight, f.ScaleWidth(), playHeight);
+    f.pctPlay->SetHeight(YScale * kPlayAreaDesignHeight);
+    f.pctPlay->SetTop(f.ScaleHeight() - f.pctPlay->Height());
+    f.pctPlay->SetWidth(f.ScaleWidth());
     LayoutPlayArea();
+    // The board area takes its height from the play area's top and the card size from the
+    // play area's pass.
     LayoutBoardArea();
     f.pctPlay->show();
 }
 
-// The play area's pass: the divider lines follow the window's width.
-void LayoutPlayArea()
-{
-    FrmCrib& f = *frmCrib;
-    const double height = f.pctPlay->Height();
-    f.lneCrib->SetPoints(1800 * XScale, 0, 1800 * XScale, height);
-    f.lnePlay->SetPoints(6420 * XScale, 0, 6420 * XScale, height);
-    f.lblByOdran->Move(f.pctPlay->Width() - f.lblByOdran->Width() - 75, height - f.lblByOdran->Height() - 60);
-    f.lblComments->Move((f.pctPlay->Width() - f.lblComments->Width()) / 2, f.lblComments->Top());
-}
-
-// The board area's pass: the top band and the card strip on the left, the board on the right,
-// both down to the play area.
-void LayoutBoardArea()
-{
-    FrmCrib& f = *frmCrib;
-    const double top = f.pctPlay->Top();
-    const double leftWidth = 4935 * XScale;
-    f.pctTot->Move(0, 0, leftWidth, 735);
-    f.pctCards->Move(0, 720, leftWidth, std::max(0.0, top - 720));
-    const double boardLeft = 4980 * XScale;
-    f.pctBoard->Move(boardLeft, 0, std::max(0.0, f.ScaleWidth() - boardLeft), std::max(0.0, top - 15));
-    f.imgBoard->Move(0, 0, f.pctBoard->Width(), f.pctBoard->Height());
-    BoardScaleX = f.imgBoard->Width() / 6315;
-    BoardScaleY = f.imgBoard->Height() / 2565;
-}
-
 void StackDeck(bool clickable)
 {
+    if (!frmCrib) return;
     FrmCrib& f = *frmCrib;
     GameBusy = kTrue;
+    // Hidden while the 51 pictures move, so the stack is drawn once.
     f.pctCards->hide();
     for (int k = 1; k <= 13; ++k) {
-        f.imgPlay[k]->hide();
+        if (f.imgPlay[k]) f.imgPlay[k]->hide();
         CardInfo& slot = TableCards[k];
         slot.Visible = 0;
         slot.Shown = 0;
@@ -83,13 +80,17 @@ void StackDeck(bool clickable)
     const bool hand = clickable && Dealer == PlayerSeat;
     for (int k = 1; k <= 51; ++k) {
         platform::Image* card = f.imgCard[k];
-        card->Move(200 + 5 * k, k);
-        card->SetPicture(back);
+        if (card) {
+            card->Move(200 + 5 * k, k);
+            card->SetPicture(back);
+        }
         DeckCards[k].Shown = 0;
-        card->SetMousePointer(hand ? platform::vbCustom : platform::vbArrow);
-        card->show();
+        if (card) {
+            card->SetMousePointer(hand ? platform::vbCustom : platform::vbArrow);
+            card->show();
+        }
         DeckCards[k].Visible = kTrue;
-        card->raise();
+        if (card) card->raise();
     }
     f.pctCards->show();
     f.unsetCursor();

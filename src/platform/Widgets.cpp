@@ -3,9 +3,13 @@
 #include "platform/Fonts.h"
 #include "platform/Numbers.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
+#include <QVariant>
 #include <algorithm>
 #include <cmath>
 
@@ -44,7 +48,78 @@ QCursor MakeHandCursor()
     return QCursor(pm, 11, 2);
 }
 
+// Pixels of the container's border: controls inside a bordered picture box start inside it.
+int ContainerBorder(const QWidget* container)
+{
+    const auto* box = qobject_cast<const PictureBox*>(container);
+    return box ? box->BorderPixels() : 0;
+}
+
+const char kFontPoints[] = "brannockFontPoints";
+const char kTwipsRect[] = "brannockTwipsRect";
+
+// 72 points make an inch of 96 pixels.
+int PointsToPixels(double points)
+{
+    return std::max(1, static_cast<int>(std::lround(std::max(1.0, points) * 96.0 / 72.0)));
+}
+
+// The picture scaled to a size, made once and kept in the pixmap cache.
+QPixmap ScaledPicture(const QPixmap& picture, const QSize& size)
+{
+    const QString key = QStringLiteral("brannock-scaled-%1-%2x%3").arg(picture.cacheKey()).arg(size.width()).arg(size.height());
+    static const bool roomy = (QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 64 * 1024)), true);
+    (void)roomy;
+    QPixmap scaled;
+    if (QPixmapCache::find(key, &scaled)) return scaled;
+    scaled = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmapCache::insert(key, scaled);
+    return scaled;
+}
+
 }  // namespace
+
+void SetFontPoints(QWidget* widget, double points)
+{
+    if (!widget) return;
+    // Whole pixels as the design's screen had them, given as points of this screen.
+    QFont f = widget->font();
+    const int dpi = widget->logicalDpiY() > 0 ? widget->logicalDpiY() : 96;
+    f.setPointSizeF(PointsToPixels(points) * 72.0 / dpi);
+    widget->setProperty(kFontPoints, std::max(1.0, points));
+    widget->setFont(f);
+}
+
+double FontPoints(const QWidget* widget)
+{
+    if (!widget) return 0;
+    const QVariant points = widget->property(kFontPoints);
+    if (points.isValid()) return points.toDouble();
+    return widget->font().pointSizeF();
+}
+
+void MoveWidget(QWidget* widget, double left, double top, double width, double height)
+{
+    if (!widget) return;
+    if (auto* control = dynamic_cast<Control*>(widget)) {
+        control->Move(left, top, width, height);
+        return;
+    }
+    widget->setProperty(kTwipsRect, QRectF(left, top, width, height));
+    widget->setGeometry(Control::PixelRect(left, top, width, height, widget->parentWidget()));
+}
+
+QRectF WidgetTwips(const QWidget* widget)
+{
+    if (!widget) return {};
+    if (const auto* control = dynamic_cast<const Control*>(widget))
+        return {control->Left(), control->Top(), control->Width(), control->Height()};
+    const QVariant rect = widget->property(kTwipsRect);
+    if (rect.isValid()) return rect.toRectF();
+    const QRect px = widget->geometry();
+    const int border = ContainerBorder(widget->parentWidget());
+    return {PixelsToTwips(px.x() - border), PixelsToTwips(px.y() - border), PixelsToTwips(px.width()), PixelsToTwips(px.height())};
+}
 
 const QCursor& HandCursor()
 {
@@ -65,18 +140,23 @@ int Control::Px(double twips)
     return TwipsToPixels(twips);
 }
 
+QRect Control::PixelRect(double left, double top, double width, double height, QWidget* container)
+{
+    const int x = Px(left);
+    const int y = Px(top);
+    const int w = std::max(0, Px(left + width) - x);
+    const int h = std::max(0, Px(top + height) - y);
+    const int border = ContainerBorder(container);
+    return {x + border, y + border, w, h};
+}
+
 void Control::Move(double left, double top, double width, double height)
 {
     left_ = left;
     top_ = top;
     if (width >= 0) width_ = width;
     if (height >= 0) height_ = height;
-    // Edges are converted, not sizes, so neighbouring controls meet without gaps.
-    const int x = Px(left_);
-    const int y = Px(top_);
-    const int w = std::max(0, Px(left_ + width_) - x);
-    const int h = std::max(0, Px(top_ + height_) - y);
-    self_->setGeometry(x, y, w, h);
+    self_->setGeometry(PixelRect(left_, top_, width_, height_, self_->parentWidget()));
 }
 
 void Control::SetMousePointer(int value)
@@ -126,14 +206,57 @@ void Label::SetBorder(bool on)
     updateStyle();
 }
 
+void Label::SetCaption(const QString& caption)
+{
+    setText(caption);
+    if (autoSize_) fitCaption();
+}
+
 void Label::SetFont(const QString& family, double pointSize, bool bold, bool italic, bool underline)
 {
     QFont f(FontFamily(family));
-    f.setPointSizeF(std::max(1.0, pointSize));
     f.setBold(bold);
     f.setItalic(italic);
     f.setUnderline(underline);
     setFont(f);
+    SetFontPoints(this, pointSize);
+}
+
+void Label::SetFontSize(double points)
+{
+    SetFontPoints(this, points);
+}
+
+void Label::SetAutoSize(bool on)
+{
+    if (on == autoSize_) return;
+    autoSize_ = on;
+    if (on) {
+        // An auto-sized label grows along its lines instead of wrapping them.
+        wrapBeforeAutoSize_ = wordWrap();
+        setWordWrap(false);
+        fitCaption();
+    } else {
+        setWordWrap(wrapBeforeAutoSize_);
+    }
+}
+
+void Label::fitCaption()
+{
+    const QFontMetricsF metrics(font());
+    const QStringList lines = text().split(QLatin1Char('\n'));
+    double widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int frame = 2 * frameWidth();
+    const int w = static_cast<int>(std::ceil(widest)) + frame;
+    const int h = static_cast<int>(std::ceil(metrics.height() + (lines.size() - 1) * metrics.lineSpacing())) + frame;
+    Move(Left(), Top(), PixelsToTwips(w), PixelsToTwips(h));
+}
+
+void Label::changeEvent(QEvent* e)
+{
+    QLabel::changeEvent(e);
+    if (autoSize_ && e->type() == QEvent::FontChange) fitCaption();
 }
 
 void Label::updateStyle()
@@ -145,6 +268,7 @@ void Label::updateStyle()
     setAutoFillBackground(!transparent_);
     setAttribute(Qt::WA_TranslucentBackground, transparent_);
     setFrameStyle(border_ ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    if (autoSize_) fitCaption();
     update();
 }
 
@@ -190,8 +314,24 @@ void PictureBox::SetBackColor(uint32_t rgbValue)
 
 void PictureBox::SetBorderStyle(int style)
 {
+    if (style == borderStyle_) return;
     borderStyle_ = style;
+    // The controls inside follow the border's inner corner.
+    for (QObject* child : children()) {
+        if (auto* control = dynamic_cast<Control*>(child)) control->Move(control->Left(), control->Top());
+        else if (auto* line = qobject_cast<Line*>(child)) line->SetPoints(line->X1(), line->Y1(), line->X2(), line->Y2());
+    }
     update();
+}
+
+double PictureBox::ScaleWidth() const
+{
+    return std::max(0.0, Width() - 2 * PixelsToTwips(BorderPixels()));
+}
+
+double PictureBox::ScaleHeight() const
+{
+    return std::max(0.0, Height() - 2 * PixelsToTwips(BorderPixels()));
 }
 
 QPixmap& PictureBox::Canvas()
@@ -266,12 +406,14 @@ Image::Image(QWidget* parent, bool stretch) : QWidget(parent), Control(this), st
 void Image::SetPicture(const QPixmap& picture)
 {
     picture_ = picture;
+    if (!stretch_ && !picture_.isNull()) Move(Left(), Top(), PixelsToTwips(picture_.width()), PixelsToTwips(picture_.height()));
     update();
 }
 
 void Image::SetStretch(bool on)
 {
     stretch_ = on;
+    if (!stretch_ && !picture_.isNull()) Move(Left(), Top(), PixelsToTwips(picture_.width()), PixelsToTwips(picture_.height()));
     update();
 }
 
@@ -279,15 +421,10 @@ void Image::paintEvent(QPaintEvent*)
 {
     if (picture_.isNull()) return;
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (stretch_) {
-        if (picture_.size() == size())
-            p.drawPixmap(0, 0, picture_);
-        else
-            p.drawPixmap(rect(), picture_);
-    } else {
+    if (stretch_ && picture_.size() != size() && !size().isEmpty())
+        p.drawPixmap(0, 0, ScaledPicture(picture_, size()));
+    else
         p.drawPixmap(0, 0, picture_);
-    }
 }
 
 void Image::mousePressEvent(QMouseEvent* e)
@@ -338,8 +475,9 @@ void Line::SetBorderWidth(int pixels)
 void Line::place()
 {
     const int pad = borderWidth_;
+    const int border = ContainerBorder(parentWidget());
     const int x1 = Control::Px(x1_), y1 = Control::Px(y1_), x2 = Control::Px(x2_), y2 = Control::Px(y2_);
-    setGeometry(std::min(x1, x2) - pad, std::min(y1, y2) - pad, std::abs(x2 - x1) + 2 * pad + 1,
+    setGeometry(std::min(x1, x2) - pad + border, std::min(y1, y2) - pad + border, std::abs(x2 - x1) + 2 * pad + 1,
                 std::abs(y2 - y1) + 2 * pad + 1);
     update();
 }
@@ -348,7 +486,8 @@ void Line::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setPen(QPen(ColorFromRgbValue(color_), borderWidth_, Qt::SolidLine, Qt::FlatCap));
-    const QPoint origin = geometry().topLeft();
+    const int border = ContainerBorder(parentWidget());
+    const QPoint origin = geometry().topLeft() - QPoint(border, border);
     p.drawLine(QPoint(Control::Px(x1_), Control::Px(y1_)) - origin, QPoint(Control::Px(x2_), Control::Px(y2_)) - origin);
 }
 

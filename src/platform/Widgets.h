@@ -3,6 +3,8 @@
 // kept in twips (converted to pixels here and nowhere else), a tag on every control, labels with
 // a transparent back, picture boxes that keep their drawing, image controls that stretch their
 // picture, line controls, and the mouse pointer values the game uses as "clickable" flags.
+// Font sizes are points of a 96-dots-per-inch screen (15 twips a pixel), turned into whole
+// pixels here, so text keeps its size relative to the twips grid on any screen.
 #include <QColor>
 #include <QLabel>
 #include <QPixmap>
@@ -27,6 +29,16 @@ inline uint32_t RgbValue(const QColor& c) { return RgbValue(c.red(), c.green(), 
 
 // The cursor of the custom hand pointer (drawn in code).
 const QCursor& HandCursor();
+
+// Font size of any widget in points (sizes below 1 point are raised to 1); FontPoints gives back
+// the size that was set.
+void SetFontPoints(QWidget* widget, double points);
+double FontPoints(const QWidget* widget);
+
+// Geometry in twips of a widget that is not a Control (a text box): the widget is placed on
+// the pixels of that rectangle and keeps the twips for WidgetTwips. A Control moves as usual.
+void MoveWidget(QWidget* widget, double left, double top, double width, double height);
+QRectF WidgetTwips(const QWidget* widget);
 
 // Geometry in twips, relative to the control's container, and the common properties.
 class Control {
@@ -57,6 +69,9 @@ public:
 
     // Pixels of a twips length, the one conversion of the program.
     static int Px(double twips);
+    // The pixel rectangle of a twips rectangle inside a container: edges are converted, not
+    // sizes, so neighbouring controls meet without gaps.
+    static QRect PixelRect(double left, double top, double width, double height, QWidget* container);
 
 protected:
     QWidget* self_;
@@ -72,7 +87,7 @@ class Label : public QLabel, public Control {
 public:
     explicit Label(QWidget* parent, const QString& caption = {});
     QString Caption() const { return text(); }
-    void SetCaption(const QString& caption) { setText(caption); }
+    void SetCaption(const QString& caption);
     uint32_t ForeColor() const { return foreColor_; }
     void SetForeColor(uint32_t rgbValue);
     void SetBackColor(uint32_t rgbValue);
@@ -80,6 +95,13 @@ public:
     void SetBorder(bool on);
     // Font by name and point size; sizes below 1 point are raised to 1.
     void SetFont(const QString& family, double pointSize, bool bold = false, bool italic = false, bool underline = false);
+    // The size alone, face and style kept.
+    double FontSize() const { return FontPoints(this); }
+    void SetFontSize(double points);
+    // An auto-sized label takes the size of its caption in its font (one line per line of the
+    // caption, no wrapping) whenever either changes; its Left and Top stay.
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool on);
 
 signals:
     void mouseDown(Qt::MouseButton button, QPointF twips);
@@ -93,9 +115,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void updateStyle();
+    void fitCaption();
+    bool autoSize_ = false;
+    bool wrapBeforeAutoSize_ = true;
     uint32_t foreColor_ = 0;
     uint32_t backColor_ = RgbValue(224, 224, 224);
     bool transparent_ = false;
@@ -111,6 +137,12 @@ public:
     void SetBackColor(uint32_t rgbValue);
     int BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(int style);  // 0 none, 1 fixed single
+    // The border's width on each side in pixels; the controls inside are placed from its inner
+    // corner.
+    int BorderPixels() const { return borderStyle_ == 1 ? 1 : 0; }
+    // The inner size in twips: the size less the border.
+    double ScaleWidth() const;
+    double ScaleHeight() const;
     // The kept drawing: paint on Canvas() and call update(); Cls clears it to the back colour.
     QPixmap& Canvas();
     void Cls();
@@ -138,6 +170,8 @@ private:
 };
 
 // An image control: shows one picture, stretched to its size or at the picture's own size.
+// With stretching off the control takes the natural size of its picture. Stretched pictures are
+// scaled once per picture and size and kept, so a window that is being resized stays smooth.
 class Image : public QWidget, public Control {
     Q_OBJECT
 public:

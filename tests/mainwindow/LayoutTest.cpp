@@ -1,0 +1,574 @@
+// The main window's layout: the scale factors, the play area with its lines, cards, score
+// numbers and labels, the board area, the delayed layout while the mouse button is held and the
+// stacked deck. Twips are checked exactly as the layout computes them, pixels within one pixel.
+#include "common/GameState.h"
+#include "mainwindow/Layout.h"
+#include "mainwindow/frmCrib.h"
+#include "options/frmCards.h"
+#include "platform/Numbers.h"
+#include "platform/WindowMetrics.h"
+#include "support/WindowTest.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <cmath>
+
+namespace {
+
+// Outer sizes in pixels: the design size and twice it.
+constexpr int kDesignW = 763;
+constexpr int kDesignH = 489;
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// The main window shown at an outer size in pixels, laid out for it.
+FrmCrib& ShowAt(int outerW, int outerH)
+{
+    FrmCrib& f = LoadMainWindow();
+    f.resize(platform::ClientSizeFromOuter({outerW, outerH}));
+    f.show();
+    Settle();
+    return f;
+}
+
+void ResizeTo(FrmCrib& f, int outerW, int outerH)
+{
+    f.resize(platform::ClientSizeFromOuter({outerW, outerH}));
+    Settle();
+}
+
+// A control's pixels lie within one pixel of its twips (inside its container's border).
+void ExpectPixelsFollowTwips(const platform::Control& control, const QWidget& widget, const char* name)
+{
+    const auto* box = qobject_cast<const platform::PictureBox*>(widget.parentWidget());
+    const int border = box ? box->BorderPixels() : 0;
+    const QRect px = widget.geometry();
+    EXPECT_NEAR(px.x() - border, control.Left() / 15, 1) << name;
+    EXPECT_NEAR(px.y() - border, control.Top() / 15, 1) << name;
+    EXPECT_NEAR(px.width(), control.Width() / 15, 1) << name;
+    EXPECT_NEAR(px.height(), control.Height() / 15, 1) << name;
+}
+
+class LayoutTest : public WindowTest {};
+
+// --- pieces of the pass on their own ---------------------------------------------------------
+
+TEST_F(LayoutTest, StretchedCardsTakeAQuarterOfTheRoomBetweenTheLinesAndAreCappedInHeightOnly)
+{
+    struct Case {
+        double cribX, playX, playHeight;
+        int width, height;
+    };
+    const Case cases[] = {
+        {1800, 6420, 4035, 1050, 1420},   // design: 1050 x 1419.72
+        {3600, 12840, 8070, 2205, 2981},  // twice the design size
+        {3600, 12840, 4035, 2205, 1518},  // a low window: 1517.5 goes to the even 1518
+        {1800, 6420, 3000, 1050, 1000},   // capped at half the height less 500
+    };
+    for (const Case& c : cases) {
+        const QSize size = StretchedCardSize(c.cribX, c.playX, c.playHeight);
+        EXPECT_EQ(size, QSize(c.width, c.height)) << c.cribX << " " << c.playHeight;
+    }
+}
+
+TEST_F(LayoutTest, ScoreFontsRoundHalvesToEvenAndKeepTheirFloor)
+{
+    struct Case {
+        double avg;
+        int probe, score, figure;
+    };
+    const Case cases[] = {
+        {1.0, 72, 72, 24},  {1.25, 72, 72, 30},   {1.5, 86, 81, 36},  {1.75, 101, 94, 42},
+        {1.1875, 72, 72, 28}, {0.9, 72, 72, 22}, {2.0, 115, 108, 48},
+    };
+    for (const Case& c : cases) {
+        const ScoreFontSizes fonts = ScoreFonts(c.avg);
+        EXPECT_EQ(fonts.probe, c.probe) << c.avg;
+        EXPECT_EQ(fonts.score, c.score) << c.avg;
+        EXPECT_EQ(fonts.figure, c.figure) << c.avg;
+    }
+}
+
+TEST_F(LayoutTest, ScoreNumbersAndMugginsWidgetsFollowTheWorkedExample)
+{
+    ScoreLayoutInput in;
+    in.playHeight = 3975;
+    in.cribX = 1800;
+    in.scoreWidth = 2000;
+    in.figureWidths = {555, 555, 555, 555};
+    const ScoreLayout out = ComputeScoreLayout(in);
+    EXPECT_EQ(out.scoreHeight, 1605);
+    const QPointF score[] = {{7800, 211.25}, {7800, 2198.75}, {-100, 2198.75}, {-100, 211.25}};
+    const QPointF figure[] = {{9780, 0}, {9780, 2098.75}, {1225, 2098.75}, {1225, 0}};
+    const QPointF box[] = {{8132.5, 706.25}, {8132.5, 2693.75}, {232.5, 2037.5}, {232.5, 1322.5}};
+    const QPointF button[] = {{9617.5, 796.25}, {9617.5, 2783.75}, {682.5, 2702.5}, {682.5, 837.5}};
+    const QPointF accept[] = {{7770, 60}, {7770, 3580}, {0, 3580}, {0, 60}};
+    const QPointF decline[] = {{8900, 60}, {8900, 3580}, {1030, 3580}, {1030, 60}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(out.score[i], QRectF(score[i], QSizeF(2000, 1605)));
+        EXPECT_EQ(out.figure[i], figure[i]);
+        EXPECT_EQ(out.box[i], QRectF(box[i], QSizeF(1335, 615)));
+        EXPECT_EQ(out.button[i], QRectF(button[i], QSizeF(435, 435)));
+        EXPECT_EQ(out.accept[i], QRectF(accept[i], QSizeF(930, 315)));
+        EXPECT_EQ(out.decline[i], QRectF(decline[i], QSizeF(930, 315)));
+    }
+}
+
+TEST_F(LayoutTest, AWiderCribFigureEndsAtTheSamePlaceBeforeTheCribLine)
+{
+    ScoreLayoutInput in;
+    in.playHeight = 3975;
+    in.cribX = 1800;
+    in.scoreWidth = 2000;
+    in.figureWidths = {555, 555, 900, 300};
+    const ScoreLayout out = ComputeScoreLayout(in);
+    EXPECT_EQ(out.figure[2].x() + 900, 1780);
+    EXPECT_EQ(out.figure[3].x() + 300, 1780);
+    EXPECT_EQ(out.figure[0].x(), 9780);  // the hands' figures do not depend on their width
+}
+
+// --- the whole window at the design size and at twice it ----------------------------------------
+
+class LayoutAtScaleTest : public LayoutTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LayoutAtScaleTest, ScaleFactorsPlayAreaAndDividerLines)
+{
+    const int k = GetParam();
+    FrmCrib& f = ShowAt(kDesignW * k, kDesignH * k);
+    EXPECT_EQ(XScale, k);
+    EXPECT_EQ(YScale, k);
+    EXPECT_EQ(AvgScale, k);
+
+    EXPECT_EQ(f.pctPlay->Height(), 4035.0 * k);
+    EXPECT_EQ(f.pctPlay->Top(), f.ScaleHeight() - 4035.0 * k);
+    EXPECT_EQ(f.pctPlay->Left(), 0);
+    EXPECT_EQ(f.pctPlay->Width(), f.ScaleWidth());
+    EXPECT_TRUE(f.pctPlay->isVisible());
+
+    EXPECT_EQ(f.lneCrib->X1(), 1800.0 * k);
+    EXPECT_EQ(f.lneCrib->X2(), 1800.0 * k);
+    EXPECT_EQ(f.lnePlay->X1(), 6420.0 * k);
+    EXPECT_EQ(f.lneCrib->Y1(), 0);
+    EXPECT_EQ(f.lneCrib->Y2(), f.pctPlay->ScaleHeight());
+    EXPECT_EQ(f.lnePlay->Y2(), f.pctPlay->ScaleHeight());
+    // The line is drawn on its pixel column.
+    EXPECT_NEAR(f.lneCrib->geometry().center().x(), 120.0 * k, 1);
+    ExpectPixelsFollowTwips(*f.pctPlay, *f.pctPlay, "pctPlay");
+}
+
+TEST_P(LayoutAtScaleTest, CardSetAndNaturalCardSizes)
+{
+    const int k = GetParam();
+    FrmCrib& f = ShowAt(kDesignW * k, kDesignH * k);
+    const bool large = k == 2;
+    EXPECT_EQ(LargeCards, large ? kTrue : kFalse);
+    const QSizeF natural = large ? QSizeF(1440, 2025) : QSizeF(1065, 1440);
+    for (int i = 0; i < 52; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(f.imgCard[static_cast<size_t>(i)]->Stretch());
+        EXPECT_EQ(QSizeF(f.imgCard[static_cast<size_t>(i)]->Width(), f.imgCard[static_cast<size_t>(i)]->Height()), natural);
+    }
+    EXPECT_EQ(f.imgCard[7]->PictureKey(), CardBackPicture(large).cacheKey());
+}
+
+TEST_P(LayoutAtScaleTest, StretchedCardsOnTableAndDeck)
+{
+    const int k = GetParam();
+    StretchCards = kTrue;
+    FrmCrib& f = ShowAt(kDesignW * k, kDesignH * k);
+    const QSizeF size = k == 1 ? QSizeF(1050, 1420) : QSizeF(2205, 2981);
+    for (int i = 1; i <= 13; ++i) {
+        EXPECT_TRUE(f.imgPlay[i]->Stretch()) << i;
+        EXPECT_EQ(QSizeF(f.imgPlay[i]->Width(), f.imgPlay[i]->Height()), size) << i;
+    }
+    for (int i = 0; i < 52; ++i) {
+        EXPECT_TRUE(f.imgCard[static_cast<size_t>(i)]->Stretch()) << i;
+        EXPECT_EQ(QSizeF(f.imgCard[static_cast<size_t>(i)]->Width(), f.imgCard[static_cast<size_t>(i)]->Height()), size) << i;
+    }
+    ExpectPixelsFollowTwips(*f.imgCard[51], *f.imgCard[51], "imgCard(51)");
+}
+
+TEST_P(LayoutAtScaleTest, ScoreNumbersMugginsWidgetsAndFonts)
+{
+    const int k = GetParam();
+    FrmCrib& f = ShowAt(kDesignW * k, kDesignH * k);
+    const ScoreFontSizes fonts = ScoreFonts(k);
+    // The measuring label holds the width of "11 " at the probe size.
+    QFont probe = f.lblScore[4]->font();
+    EXPECT_EQ(f.lblScore[4]->FontSize(), fonts.probe);
+    EXPECT_EQ(f.lblScore[4]->Caption(), QStringLiteral("11 "));
+    EXPECT_FALSE(f.lblScore[4]->AutoSize());
+    EXPECT_NEAR(f.lblScore[4]->Width(), std::ceil(QFontMetricsF(probe).horizontalAdvance(QStringLiteral("11 "))) * 15, 0.001);
+
+    ScoreLayoutInput in;
+    in.xScale = in.yScale = in.avgScale = k;
+    in.playHeight = f.pctPlay->ScaleHeight();
+    in.cribX = 1800.0 * k;
+    in.scoreWidth = f.lblScore[4]->Width();
+    for (size_t i = 0; i < 4; ++i) in.figureWidths[i] = f.lblScoreMuggins[i]->Width();
+    const ScoreLayout expected = ComputeScoreLayout(in);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const platform::Label& score = *f.lblScore[i];
+        EXPECT_EQ(QRectF(score.Left(), score.Top(), score.Width(), score.Height()), expected.score[i]);
+        EXPECT_EQ(score.FontSize(), fonts.score);
+        EXPECT_EQ(f.lblScoreMuggins[i]->FontSize(), fonts.figure);
+        EXPECT_EQ(QPointF(f.lblScoreMuggins[i]->Left(), f.lblScoreMuggins[i]->Top()), expected.figure[i]);
+        EXPECT_EQ(platform::WidgetTwips(f.txtMuggins[i]), expected.box[i]);
+        EXPECT_EQ(platform::FontPoints(f.txtMuggins[i]), fonts.figure);
+        const platform::Image& accept = *f.btnAcceptMuggins[i];
+        EXPECT_EQ(QRectF(accept.Left(), accept.Top(), accept.Width(), accept.Height()), expected.accept[i]);
+        ExpectPixelsFollowTwips(score, score, "lblScore");
+        ExpectPixelsFollowTwips(*f.btnMuggins[i], *f.btnMuggins[i], "btnMuggins");
+        const QRect box = f.txtMuggins[i]->geometry();
+        EXPECT_NEAR(box.x(), expected.box[i].left() / 15, 1);
+        EXPECT_NEAR(box.width(), expected.box[i].width() / 15, 1);
+    }
+    EXPECT_EQ(expected.score[0].width(), f.lblScore[4]->Width());
+}
+
+TEST_P(LayoutAtScaleTest, CommentLineTrophiesAndHintLabels)
+{
+    const int k = GetParam();
+    FrmCrib& f = ShowAt(kDesignW * k, kDesignH * k);
+    const double play = f.pctPlay->ScaleHeight();
+    EXPECT_EQ(f.lblComments->FontSize(), 8 * k);
+    EXPECT_EQ(f.lblComments->Left() + f.lblComments->Width() / 2, 4110.0 * k);
+    EXPECT_EQ(f.lblClickHere->Left() + f.lblClickHere->Width() / 2, 4110.0 * k);
+    EXPECT_EQ(f.lblClickHere->Top() + f.lblClickHere->Height() / 2, play / 2);
+    EXPECT_EQ(f.lblReady->Left() + f.lblReady->Width() / 2, 900.0 * k);
+
+    const double trophyW = k == 1 ? 240 : 360;
+    const double trophyH = k == 1 ? 270 : 405;
+    EXPECT_EQ(QRectF(f.imgTrophy[0]->Left(), f.imgTrophy[0]->Top(), f.imgTrophy[0]->Width(), f.imgTrophy[0]->Height()),
+              QRectF(60.0 * k, 60.0 * k, trophyW, trophyH));
+    EXPECT_EQ(QRectF(f.imgTrophy[1]->Left(), f.imgTrophy[1]->Top(), f.imgTrophy[1]->Width(), f.imgTrophy[1]->Height()),
+              QRectF(60.0 * k, play - trophyH - 60.0 * k, trophyW, trophyH));
+    EXPECT_EQ(f.lblTrophyCount[0]->Left(), 60.0 * k + trophyW + 40.0 * k);
+    EXPECT_EQ(f.lblTrophyCount[1]->Top() + f.lblTrophyCount[1]->Height(), f.imgTrophy[1]->Top() + trophyH - 10);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(f.lblKeyPress[i]->FontSize(), 10 * k) << i;
+    // The maker link: bottom edge on the play area's, right margin 120 x XScale x XScale.
+    EXPECT_EQ(f.lblByOdran->Top() + f.lblByOdran->Height(), play);
+    EXPECT_EQ(f.pctPlay->ScaleWidth() - f.lblByOdran->Left() - f.lblByOdran->Width(), 120.0 * k * k);
+    ExpectPixelsFollowTwips(*f.imgTrophy[1], *f.imgTrophy[1], "imgTrophy(1)");
+}
+
+TEST_P(LayoutAtScaleTest, BoardTopBandAndCardStrip)
+{
+    const int k = GetParam();
+    FrmCrib& f = ShowAt(kDesignW * k, kDesignH * k);
+    EXPECT_EQ(f.pctBoard->Width(), 6370.0 * k);
+    EXPECT_EQ(f.pctBoard->Left(), f.ScaleWidth() - 6370.0 * k);
+    EXPECT_EQ(f.pctBoard->Height(), f.pctPlay->Top());
+    EXPECT_EQ(f.imgBoard->Width(), f.pctBoard->ScaleWidth());
+    EXPECT_EQ(f.imgBoard->Height(), f.pctBoard->ScaleHeight());
+    EXPECT_EQ(BoardScaleX, f.imgBoard->Width() / 6315);
+    EXPECT_EQ(BoardScaleY, f.imgBoard->Height() / 2565);
+    for (size_t i = 0; i < 3; ++i) {
+        for (const platform::PictureBox* peg : {f.pctPlayer1[i], f.pctPlayer2[i]})
+            EXPECT_EQ(QSizeF(peg->Width(), peg->Height()), QSizeF(120.0 * k, 120.0 * k)) << i;
+        EXPECT_EQ(QSizeF(f.imgPlayer2[i]->Width(), f.imgPlayer2[i]->Height()), QSizeF(120.0 * k, 120.0 * k)) << i;
+        EXPECT_EQ(PegTicks1[i], 4);
+        EXPECT_EQ(PegTicks2[i], 4);
+    }
+    EXPECT_EQ(f.lblColor[0]->FontSize(), 8 * k);
+    EXPECT_EQ(f.lblInfo->FontSize(), 8 * k);
+    EXPECT_EQ(f.lblStars->FontSize(), k == 1 ? 6 : 7);  // never above 7
+    EXPECT_EQ(f.lblMuggins->FontSize(), k == 1 ? 6 : 7);
+    EXPECT_EQ(f.lblTotal->FontSize(), 22 * k);
+    EXPECT_EQ(f.lblPoints[1]->FontSize(), 22 * k);
+
+    EXPECT_EQ(f.pctTot->Width(), f.pctBoard->Left());
+    EXPECT_EQ(f.pctCards->Width(), f.pctBoard->Left());
+    EXPECT_EQ(f.pctCards->Top(), BoardScaleY * 720);
+    EXPECT_EQ(f.pctCards->Top() + f.pctCards->Height(), f.pctPlay->Top());
+    EXPECT_TRUE(f.pctCards->isVisible());
+    // The status line sits in the strip's bottom-right corner, the crib label at its bottom.
+    EXPECT_EQ(f.lblInfo->Left() + f.lblInfo->Width(), f.pctCards->ScaleWidth() - BoardScaleX * 20);
+    EXPECT_EQ(f.lblInfo->Top() + f.lblInfo->Height(), f.pctCards->ScaleHeight() - BoardScaleY * 20);
+    EXPECT_EQ(f.lblCrib->Top() + f.lblCrib->Height(), f.pctCards->ScaleHeight() - BoardScaleY * 20);
+    EXPECT_EQ(f.imgDisk->Top() + f.imgDisk->Height(), f.pctTot->ScaleHeight() - 40);
+    EXPECT_EQ(f.pctTotal->Height(), f.lblTotal->Height());
+    EXPECT_EQ(f.pctTotal->Width(), f.lblTotal->Height() / 510 * 915);
+    ExpectPixelsFollowTwips(*f.pctBoard, *f.pctBoard, "pctBoard");
+    ExpectPixelsFollowTwips(*f.imgBoard, *f.imgBoard, "imgBoard");
+    ExpectPixelsFollowTwips(*f.pctCards, *f.pctCards, "pctCards");
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignAndTwice, LayoutAtScaleTest, ::testing::Values(1, 2));
+
+// --- the picture set -------------------------------------------------------------------------
+
+TEST_F(LayoutTest, LargeCardsOnlyStrictlyAbove15000By8500Twips)
+{
+    struct Case {
+        int w, h;  // outer pixels
+        bool large;
+    };
+    const Case cases[] = {
+        {1000, 600, false},  // 15000 twips wide is not above 15000
+        {1001, 600, true},
+        {1001, 566, false},  // 8490 twips high
+        {1001, 567, true},   // 8505
+    };
+    FrmCrib& f = ShowAt(kDesignW, kDesignH);
+    for (const Case& c : cases) {
+        ResizeTo(f, c.w, c.h);
+        EXPECT_EQ(LargeCards == kTrue, c.large) << c.w << " x " << c.h;
+        EXPECT_EQ(WantsLargeCards(f.OuterWidth(), f.OuterHeight()), c.large);
+    }
+}
+
+TEST_F(LayoutTest, CrossingTheThresholdReskinsTheDealtCardsOnceAndLeavesTheStartCard)
+{
+    FrmCrib& f = ShowAt(kDesignW, kDesignH);
+    TableCards[1].Shown = 1;
+    TableCards[1].ImageIndex = 14;  // face up
+    TableCards[2].Shown = 0;
+    TableCards[2].ImageIndex = 20;  // face down
+    f.imgPlay[1]->SetPicture(CardFacePicture(14, false));
+    f.imgPlay[2]->SetPicture(CardBackPicture(false));
+    const QPixmap start = CardFacePicture(30, false);
+    f.imgPlay[13]->SetPicture(start);
+
+    ResizeTo(f, 2 * kDesignW, 2 * kDesignH);
+    ASSERT_EQ(LargeCards, kTrue);
+    EXPECT_EQ(f.imgPlay[1]->PictureKey(), CardFacePicture(14, true).cacheKey());
+    EXPECT_EQ(f.imgPlay[2]->PictureKey(), CardBackPicture(true).cacheKey());
+    EXPECT_EQ(f.imgPlay[12]->PictureKey(), CardBackPicture(true).cacheKey());  // empty slot: the back
+    EXPECT_EQ(f.imgPlay[13]->PictureKey(), start.cacheKey());
+    EXPECT_EQ(f.imgPlay[1]->Width(), 1440);  // natural size of the large set
+
+    // On the same side of the threshold nothing is re-skinned.
+    const QPixmap marker = CardFacePicture(5, true);
+    f.imgPlay[3]->SetPicture(marker);
+    ResizeTo(f, 2 * kDesignW + 40, 2 * kDesignH);
+    EXPECT_EQ(f.imgPlay[3]->PictureKey(), marker.cacheKey());
+
+    ResizeTo(f, kDesignW, kDesignH);
+    EXPECT_EQ(LargeCards, kFalse);
+    EXPECT_EQ(f.imgPlay[1]->PictureKey(), CardFacePicture(14, false).cacheKey());
+    EXPECT_EQ(f.imgPlay[3]->PictureKey(), CardBackPicture(false).cacheKey());
+}
+
+TEST_F(LayoutTest, DeckPicture40ShowsTheStartCardOnceItIsCut)
+{
+    FrmCrib& f = ShowAt(kDesignW, kDesignH);
+    TableCards[13].ImageIndex = 27;
+    ResizeTo(f, 2 * kDesignW, 2 * kDesignH);
+    EXPECT_EQ(f.imgCard[40]->PictureKey(), CardFacePicture(27, true).cacheKey());
+    EXPECT_EQ(f.imgCard[39]->PictureKey(), CardBackPicture(true).cacheKey());
+    TableCards[13].ImageIndex = -1;
+    ResizeTo(f, kDesignW, kDesignH);
+    EXPECT_EQ(f.imgCard[40]->PictureKey(), CardBackPicture(false).cacheKey());
+}
+
+// --- card positions by stage -------------------------------------------------------------------
+
+TEST_F(LayoutTest, CutForDealCardsAreCentredOnTheQuarterLines)
+{
+    FrmCrib& f = ShowAt(kDesignW, kDesignH);
+    GameStage = 1;
+    ResizeTo(f, 2 * kDesignW, 2 * kDesignH);
+    const double w = f.pctPlay->ScaleWidth();
+    const double h = f.pctPlay->ScaleHeight();
+    for (int i = 1; i <= 2; ++i) {
+        const platform::Image& card = *f.imgPlay[i];
+        EXPECT_EQ(card.Left() + card.Width() / 2, w / 2) << i;
+        EXPECT_EQ(card.Top() + card.Height() / 2, i == 1 ? h / 4 : h * 3 / 4) << i;
+    }
+}
+
+TEST_F(LayoutTest, DealtHandsStayInsideThePlayAreaAfterShrinking)
+{
+    FrmCrib& f = ShowAt(2 * kDesignW, 2 * kDesignH);
+    GameStage = 3;
+    PlayerSeat = 0;
+    TableCards[1].Owner = 1;  // the computer's card, hanging below and off the right edge
+    f.imgPlay[1]->Move(20000, 7000);
+    TableCards[2].Owner = 0;  // the player's card above the middle
+    f.imgPlay[2]->Move(3000, 100);
+    TableCards[3].Owner = 1;  // the computer's card above the middle stays
+    f.imgPlay[3]->Move(3000, 100);
+    ResizeTo(f, kDesignW, kDesignH);
+    const double w = f.pctPlay->ScaleWidth();
+    const double h = f.pctPlay->ScaleHeight();
+    const platform::Image& hanging = *f.imgPlay[1];
+    EXPECT_EQ(hanging.Top(), platform::RoundHalfEven(h - hanging.Height()));
+    EXPECT_EQ(hanging.Left(), platform::RoundHalfEven(w - hanging.Width()));
+    EXPECT_EQ(f.imgPlay[2]->Top(), platform::RoundHalfEven(h / 2));
+    EXPECT_EQ(f.imgPlay[2]->Left(), 3000);
+    EXPECT_EQ(f.imgPlay[3]->Top(), 100);
+}
+
+TEST_F(LayoutTest, WaitingForTheFirstClickNoCardMoves)
+{
+    FrmCrib& f = ShowAt(2 * kDesignW, 2 * kDesignH);
+    GameStage = 0;
+    f.imgPlay[4]->Move(20000, 7000);
+    ResizeTo(f, kDesignW, kDesignH);
+    EXPECT_EQ(f.imgPlay[4]->Left(), 20000);
+    EXPECT_EQ(f.imgPlay[4]->Top(), 7000);
+    EXPECT_EQ(f.lneCrib->X1(), 1800);  // the rest of the pass still runs
+}
+
+// --- when the layout runs ----------------------------------------------------------------------
+
+TEST_F(LayoutTest, ResizeWithTheButtonHeldWaitsAndLaysOutOnceAfterRelease)
+{
+    FrmCrib& f = ShowAt(kDesignW, kDesignH);
+    const int before = LayoutPasses();
+    platform::InjectLeftButton(1);
+    ResizeTo(f, 2 * kDesignW, 2 * kDesignH);
+    for (int i = 0; i < 5; ++i) platform::ProcessEvents();  // the timer ticks and re-arms
+    EXPECT_EQ(LayoutPasses(), before);
+    EXPECT_EQ(XScale, 1);
+    EXPECT_TRUE(f.tmeNeedsToResize->isEnabled());
+
+    platform::InjectLeftButton(0);
+    for (int i = 0; i < 5; ++i) platform::ProcessEvents();
+    EXPECT_EQ(LayoutPasses(), before + 1);
+    EXPECT_FALSE(f.tmeNeedsToResize->isEnabled());
+    EXPECT_EQ(XScale, 2);
+    EXPECT_EQ(f.lneCrib->X1(), 3600);
+}
+
+TEST_F(LayoutTest, AMinimisedWindowIsLeftAlone)
+{
+    FrmCrib& f = ShowAt(kDesignW, kDesignH);
+    const int before = LayoutPasses();
+    f.SetWindowState(1);
+    Settle();
+    ASSERT_EQ(f.WindowState(), 1);
+    f.resize(platform::ClientSizeFromOuter({2 * kDesignW, 2 * kDesignH}));
+    ResizeMainWindow();
+    EXPECT_EQ(LayoutPasses(), before);
+    EXPECT_EQ(XScale, 1);
+    EXPECT_FALSE(f.tmeNeedsToResize->isEnabled());
+}
+
+TEST_F(LayoutTest, AWindowBelowTheDesignSizeIsLaidOutAtItsOwnSize)
+{
+    // The toolkit keeps a normal window at the design size; a smaller window (a small screen)
+    // is laid out as it is, with factors below 1, and no new size is asked for.
+    FrmCrib& f = ShowAt(kDesignW, kDesignH);
+    f.setMinimumSize(0, 0);
+    ResizeTo(f, 700, 400);
+    EXPECT_EQ(f.OuterWidth(), 10500);
+    EXPECT_EQ(XScale, 10500.0 / 11445);
+    EXPECT_EQ(YScale, 6000.0 / 7335);
+    EXPECT_EQ(f.pctPlay->Height(), YScale * 4035);
+}
+
+TEST_F(LayoutTest, ALaidOutWindowHasNoOverlapsOrHoles)
+{
+    for (const QSize outer : {QSize(kDesignW, kDesignH), QSize(1280, 800), QSize(1920, 1080)}) {
+        FrmCrib& f = ShowAt(outer.width(), outer.height());
+        const QRect client = f.client->rect();
+        const QRect tot = f.pctTot->geometry();
+        const QRect cards = f.pctCards->geometry();
+        const QRect board = f.pctBoard->geometry();
+        const QRect play = f.pctPlay->geometry();
+        SCOPED_TRACE(outer.width());
+        // The play area fills the bottom; the board and the left column fill the rest.
+        EXPECT_EQ(play.bottom(), client.bottom());
+        EXPECT_EQ(play.left(), 0);
+        EXPECT_EQ(play.right(), client.right());
+        EXPECT_EQ(board.right(), client.right());
+        EXPECT_EQ(board.bottom() + 1, play.top());
+        EXPECT_EQ(board.top(), 0);
+        EXPECT_EQ(cards.bottom() + 1, play.top());
+        EXPECT_EQ(cards.right() + 1, board.left());
+        EXPECT_EQ(tot.right() + 1, board.left());
+        // The band's height follows its labels' rounded fonts, so it may stop a few pixels
+        // short of the strip; band, strip and client share one colour there.
+        EXPECT_LT(cards.top() - (tot.bottom() + 1), f.lblReDeal->height() / 4);
+        EXPECT_EQ(f.pctTot->BackColor(), f.pctCards->BackColor());
+        EXPECT_EQ(f.client->palette().color(QPalette::Window), platform::ColorFromRgbValue(f.pctTot->BackColor()));
+        // Every stacked deck card lies inside the strip, above the status line.
+        StackDeck(false);
+        EXPECT_LE(f.imgCard[51]->geometry().bottom(), f.lblInfo->geometry().top());
+        UnloadMainWindow();
+    }
+}
+
+// --- the stacked deck --------------------------------------------------------------------------
+
+TEST_F(LayoutTest, StackDeckLaysTheDeckFaceDownInAFannedStack)
+{
+    FrmCrib& f = ShowAt(2 * kDesignW, 2 * kDesignH);
+    struct Case {
+        bool clickable;
+        int dealer;
+        int pointer;
+    };
+    const Case cases[] = {
+        {true, 0, platform::vbCustom},
+        {true, 1, platform::vbArrow},  // the computer deals: the stack is not clickable
+        {false, 0, platform::vbArrow},
+    };
+    PlayerSeat = 0;
+    f.imgCard[0]->Move(2460, 60);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dealer);
+        Dealer = static_cast<int16_t>(c.dealer);
+        TableCards[5].Owner = 1;
+        TableCards[5].Rank = 7;
+        f.imgPlay[5]->show();
+        DeckCards[0].Visible = 0;
+        StackDeck(c.clickable);
+        for (int k = 1; k <= 51; ++k) {
+            const platform::Image& card = *f.imgCard[static_cast<size_t>(k)];
+            EXPECT_EQ(card.Left(), 200 + 5 * k);
+            EXPECT_EQ(card.Top(), k);
+            EXPECT_EQ(card.MousePointer(), c.pointer);
+            EXPECT_TRUE(card.isVisible());
+            EXPECT_EQ(card.PictureKey(), CardBackPicture(true).cacheKey());
+            EXPECT_EQ(DeckCards[k].Shown, 0);
+            EXPECT_EQ(DeckCards[k].Visible, kTrue);
+        }
+        EXPECT_EQ(TableCards[5].Owner, -1);
+        EXPECT_EQ(TableCards[5].ImageIndex, -1);
+        EXPECT_EQ(TableCards[5].Rank, 7);  // kept
+        EXPECT_FALSE(f.imgPlay[5]->isVisible());
+        EXPECT_EQ(DeckCards[0].Visible, 0);
+        EXPECT_EQ(f.imgCard[0]->Left(), 2460);
+        EXPECT_EQ(GameBusy, kFalse);
+        EXPECT_TRUE(f.pctCards->isVisible());
+    }
+    // Picture 51 lies on top.
+    EXPECT_EQ(f.pctCards->childAt(f.imgCard[51]->geometry().bottomRight() - QPoint(1, 1)), f.imgCard[51]);
+}
+
+// --- the widget kit where the layout relies on it ----------------------------------------------
+
+TEST_F(LayoutTest, ControlsInsideABorderedBoxStartInsideItsBorder)
+{
+    FrmCrib& f = ShowAt(kDesignW, kDesignH);
+    ASSERT_EQ(f.pctBoard->BorderStyle(), 1);
+    EXPECT_EQ(f.pctBoard->ScaleWidth(), f.pctBoard->Width() - 30);
+    EXPECT_EQ(f.imgBoard->geometry().topLeft(), QPoint(1, 1));
+    EXPECT_EQ(f.imgBoard->geometry().size(), f.pctBoard->geometry().size() - QSize(2, 2));
+}
+
+TEST_F(LayoutTest, AutoSizedLabelsFollowTheirCaptionAndFont)
+{
+    FrmCrib& f = ShowAt(kDesignW, kDesignH);
+    platform::Label& label = *f.lblComments;
+    ASSERT_TRUE(label.AutoSize());
+    label.SetCaption(QStringLiteral("Fifteen"));
+    const double narrow = label.Width();
+    label.SetCaption(QStringLiteral("Fifteen Two"));
+    EXPECT_GT(label.Width(), narrow);
+    const double smallHeight = label.Height();
+    label.SetFontSize(16);
+    EXPECT_GT(label.Height(), smallHeight);
+    EXPECT_EQ(QFontInfo(label.font()).pixelSize(), 21);  // 16 points at 96 dots per inch
+    ExpectPixelsFollowTwips(label, label, "lblComments");
+}
+
+}  // namespace
