@@ -8,6 +8,7 @@
 #include "mainwindow/Animation.h"
 #include "mainwindow/Forms.h"
 #include "mainwindow/Layout.h"
+#include "mainwindow/Menus.h"
 #include "mainwindow/Pictures.h"
 #include "mainwindow/frmPad.h"
 #include "options/Sounds.h"
@@ -80,6 +81,7 @@ FrmCrib::FrmCrib(QWidget* parent) : QMainWindow(parent)
     createControls();
     createMenus();
     createTimers();
+    ConnectMenus(*this);
     // A normal window keeps at least the design size.
     setMinimumSize(platform::ClientSizeFromOuter(QSize(platform::TwipsToPixels(kDesignWidth), platform::TwipsToPixels(kDesignHeight))));
     // Key preview: the window sees every key before its controls.
@@ -669,12 +671,16 @@ void FrmCrib::lblByOdran_Leave()
 void FrmCrib::lblByOdran_Drop(QObject* source)
 {
     if (source != lblByOdran) return;
-    const int language = HumanPlayer.Language.toInt();
-    ShellOpen(kMakerSite + (language == 1 ? QStringLiteral("fran\u00e7ais/default.asp") : QStringLiteral("default.asp")));
+    ShellOpen(MakerHomePage(HumanPlayer.Language.toInt() == 1));
     lblByOdran_Leave();
 }
 
 // ---------------------------------------------------------------------------------------------
+
+QString MakerHomePage(bool french)
+{
+    return kMakerSite + (french ? QStringLiteral("fran\u00e7ais/default.asp") : QStringLiteral("default.asp"));
+}
 
 FrmCrib& LoadMainWindow()
 {

@@ -165,6 +165,9 @@ private:
     bool linkDragging_ = false;
 };
 
+// The maker's home page, in French or in English.
+QString MakerHomePage(bool french);
+
 // The one main window (null until it is loaded).
 extern FrmCrib* frmCrib;
 // Loads the main window hidden when it is not loaded yet, running its load sequence once.

@@ -36,14 +36,14 @@ void ShellExecute(const QString& target)
     QDesktopServices::openUrl(TargetUrl(target));
 }
 
-void OpenInTextEditor(const QString& path)
+bool OpenInTextEditor(const QString& path)
 {
     if (gRecording) {
         gRecorded.push_back(QStringLiteral("edit ") + path);
-        return;
+        return true;
     }
     // The desktop's handler for a text file is its text editor.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ResolvePath(path)).absoluteFilePath()));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ResolvePath(path)).absoluteFilePath()));
 }
 
 void RecordShell(bool on)

@@ -7,7 +7,8 @@
 namespace platform {
 
 void ShellExecute(const QString& target);
-void OpenInTextEditor(const QString& path);
+// False when no editor could be started.
+bool OpenInTextEditor(const QString& path);
 
 // --- test seam ---
 void RecordShell(bool on);

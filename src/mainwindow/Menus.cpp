@@ -1,0 +1,90 @@
+#include "mainwindow/Menus.h"
+
+#include "board/Board.h"
+#include "common/GameState.h"
+#include "game/Startup.h"
+#include "mainwindow/frmCrib.h"
+#include "mainwindow/frmPad.h"
+#include "options/frmCards.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "platform/Shell.h"
+
+#include <QAction>
+#include <QDir>
+
+void ConnectMenus(FrmCrib& f)
+{
+    QObject::connect(f.mnuFile, &QMenu::aboutToShow, &f, &mnuFile_Click);
+    QObject::connect(f.mnuOptions, &QMenu::aboutToShow, &f, &mnuOptions_Click);
+    QObject::connect(f.mnuHelpMain, &QMenu::aboutToShow, &f, &mnuHelpMain_Click);
+    QObject::connect(f.mnuNewGame, &QAction::triggered, &f, [] { ConcedeGame(true); });
+    QObject::connect(f.mnuConcede, &QAction::triggered, &f, [] { ConcedeGame(false); });
+    QObject::connect(f.mnuViewScoringPad, &QAction::triggered, &f, &mnuViewScoringPad_Click);
+    QObject::connect(f.mnuCardDeck, &QAction::triggered, &f, &ShowCardDeckChooser);
+    for (int i = 1; i <= 4; ++i)
+        QObject::connect(f.mnuBoardType[i], &QAction::triggered, &f, [i] { mnuBoardType_Click(i); });
+    QObject::connect(f.mnuHomePage, &QAction::triggered, &f, &mnuHomePage_Click);
+    QObject::connect(f.mnuReviewUpdatesInfo, &QAction::triggered, &f, &mnuReviewUpdatesInfo_Click);
+}
+
+void mnuFile_Click()
+{
+    FrmCrib& f = *frmCrib;
+    f.mnuNewGame->setEnabled(true);
+    f.mnuUserName->setEnabled(true);
+    if (f.tmeHand->isEnabled() || InputBusy) {
+        f.mnuNewGame->setEnabled(false);
+        f.mnuUserName->setEnabled(false);
+        f.mnuConcede->setEnabled(false);
+        return;
+    }
+    f.mnuConcede->setEnabled(Scores[1 - PlayerSeat] > Scores[PlayerSeat]);
+    f.mnuNewGame->setEnabled(!GameBusy);
+}
+
+void mnuOptions_Click()
+{
+    FrmCrib& f = *frmCrib;
+    const bool busy = f.tmeHand->isEnabled() || InputBusy;
+    f.mnuOptionsSelect->setEnabled(!busy);
+    f.mnuPlayerStats->setEnabled(!busy);
+}
+
+void mnuHelpMain_Click()
+{
+    FrmCrib& f = *frmCrib;
+    const bool discarding = GameStage >= 4 && GameStage <= 6;
+    f.mnuCribTutor->setEnabled(discarding || (GameStage > 6 && DealtCards[1].Rank > 0));
+}
+
+void mnuBoardType_Click(int index)
+{
+    SetBoard(index);
+    HumanPlayer.Game.BoardOption = Tagged::int16(index);
+}
+
+void mnuViewScoringPad_Click()
+{
+    Pad().show();
+    HumanPlayer.Game.PadVisible = Tagged::boolean(true);
+}
+
+void mnuHomePage_Click()
+{
+    ShellOpen(MakerHomePage(HumanPlayer.Language.toInt() == 1));
+}
+
+void mnuReviewUpdatesInfo_Click()
+{
+    const QString path = platform::ResolvePath(AppFolder + QStringLiteral("Brannock Updates.txt"));
+    const QString quoted = QStringLiteral("\"") + QDir::toNativeSeparators(path) + QStringLiteral("\"");
+    if (!platform::FileExists(path)) {
+        platform::MsgBox(QStringLiteral("Unable to find file:\r\n\r\n") + quoted, platform::vbInformation,
+                         QStringLiteral("Brannock Updates"));
+        return;
+    }
+    if (!platform::OpenInTextEditor(path))
+        platform::MsgBox(QStringLiteral("Unable to open file:\r\n\r\n") + quoted, platform::vbInformation,
+                         QStringLiteral("Brannock Updates"));
+}

@@ -1,0 +1,125 @@
+// The enabling rules applied when a menu opens, and the menu commands that exist so far.
+#include "common/GameState.h"
+#include "mainwindow/Menus.h"
+#include "mainwindow/frmCrib.h"
+#include "mainwindow/frmPad.h"
+#include "support/WindowTest.h"
+
+#include <QAction>
+#include <QFile>
+
+namespace {
+
+class MenusTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        f = &LoadMainWindow();
+    }
+    FrmCrib* f = nullptr;
+};
+
+TEST_F(MenusTest, FileMenuEnablesResetAndConcedeByTheGamesState)
+{
+    struct Case {
+        bool handRunning;
+        int16_t inputBusy, gameBusy;
+        int16_t player, computer;
+        bool reset, concede, newPlayer;
+    };
+    const Case cases[] = {
+        {false, 0, 0, 40, 40, true, false, true},      // level scores: nothing to concede
+        {false, 0, 0, 40, 41, true, true, true},       // behind: may concede
+        {false, 0, 0, 60, 41, true, false, true},      // ahead
+        {false, 0, kTrue, 10, 50, false, true, true},  // a step is running: no reset
+        {false, kTrue, 0, 10, 50, false, false, false},
+        {true, 0, 0, 10, 50, false, false, false},
+    };
+    for (const Case& c : cases) {
+        f->tmeHand->setEnabled(c.handRunning);
+        InputBusy = c.inputBusy;
+        GameBusy = c.gameBusy;
+        Scores[PlayerSeat] = c.player;
+        Scores[1 - PlayerSeat] = c.computer;
+        mnuFile_Click();
+        EXPECT_EQ(f->mnuNewGame->isEnabled(), c.reset) << c.player << " " << c.computer;
+        EXPECT_EQ(f->mnuConcede->isEnabled(), c.concede) << c.player << " " << c.computer;
+        EXPECT_EQ(f->mnuUserName->isEnabled(), c.newPlayer) << c.player << " " << c.computer;
+        EXPECT_TRUE(f->mnuRenamePlayer->isEnabled());
+        EXPECT_TRUE(f->mnuExit->isEnabled());
+    }
+    f->tmeHand->setEnabled(false);
+}
+
+TEST_F(MenusTest, CribTutorIsOfferedDuringTheDiscardsAndAfterThemWhileTheDealIsKept)
+{
+    struct Case {
+        int16_t stage;
+        int16_t keptRank;
+        bool enabled;
+    };
+    for (const Case c : {Case{0, 5, false}, Case{3, 5, false}, Case{4, 0, true}, Case{6, 0, true}, Case{7, 0, false},
+                         Case{9, 12, true}}) {
+        GameStage = c.stage;
+        DealtCards[1].Rank = c.keptRank;
+        mnuHelpMain_Click();
+        EXPECT_EQ(f->mnuCribTutor->isEnabled(), c.enabled) << c.stage;
+    }
+}
+
+TEST_F(MenusTest, OptionsMenuHoldsBackPreferencesAndStatisticsWhileInputIsBusy)
+{
+    InputBusy = kTrue;
+    mnuOptions_Click();
+    EXPECT_FALSE(f->mnuOptionsSelect->isEnabled());
+    EXPECT_FALSE(f->mnuPlayerStats->isEnabled());
+    EXPECT_TRUE(f->mnuCardDeck->isEnabled());
+    InputBusy = kFalse;
+    mnuOptions_Click();
+    EXPECT_TRUE(f->mnuOptionsSelect->isEnabled());
+}
+
+TEST_F(MenusTest, BoardItemSelectsTheBoardAndStoresTheChoice)
+{
+    f->mnuBoardType[3]->trigger();
+    EXPECT_EQ(CurrentBoard, 3);
+    EXPECT_EQ(HumanPlayer.Game.BoardOption.toInt(), 3);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(f->mnuBoardType[i]->isChecked(), i == 3);
+}
+
+TEST_F(MenusTest, ViewScoringPadShowsThePadAndRemembersIt)
+{
+    f->mnuViewScoringPad->trigger();
+    EXPECT_TRUE(Pad().isVisible());
+    EXPECT_TRUE(HumanPlayer.Game.PadVisible.toBool());
+}
+
+TEST_F(MenusTest, ReviewUpdatesOpensTheFileOrSaysItIsMissing)
+{
+    mnuReviewUpdatesInfo_Click();
+    ASSERT_EQ(platform::AskedDialogs().size(), 1u);
+    EXPECT_TRUE(platform::AskedDialogs()[0].text.startsWith(QStringLiteral("Unable to find file:\r\n\r\n\"")));
+    EXPECT_EQ(platform::AskedDialogs()[0].title, QStringLiteral("Brannock Updates"));
+    EXPECT_TRUE(platform::RecordedShell().empty());
+
+    QFile file(AppFolder + QStringLiteral("Brannock Updates.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    mnuReviewUpdatesInfo_Click();
+    ASSERT_EQ(platform::RecordedShell().size(), 1u);
+    EXPECT_TRUE(platform::RecordedShell()[0].startsWith(QStringLiteral("edit ")));
+    EXPECT_TRUE(platform::RecordedShell()[0].endsWith(QStringLiteral("Brannock Updates.txt")));
+}
+
+TEST_F(MenusTest, HomePageFollowsTheLanguage)
+{
+    f->mnuHomePage->trigger();
+    HumanPlayer.Language = Tagged::int16(1);
+    f->mnuHomePage->trigger();
+    ASSERT_EQ(platform::RecordedShell().size(), 2u);
+    EXPECT_TRUE(platform::RecordedShell()[0].endsWith(QStringLiteral("/default.asp")));
+    EXPECT_TRUE(platform::RecordedShell()[1].endsWith(QStringLiteral("fran\u00e7ais/default.asp")));
+}
+
+}  // namespace
