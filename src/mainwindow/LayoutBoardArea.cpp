@@ -38,8 +38,8 @@ void LayoutBoardArea()
     f.pctBoard->SetWidth(XScale * 6370);
     f.pctBoard->SetLeft(f.ScaleWidth() - f.pctBoard->Width());
     f.pctBoard->SetHeight(f.pctPlay->Top());
-    f.imgBoard->SetWidth(f.pctBoard->ScaleWidth());
-    f.imgBoard->SetHeight(f.pctBoard->ScaleHeight());
+    // Width and height in one step: the board picture is drawn afresh for each new size.
+    f.imgBoard->Move(f.imgBoard->Left(), f.imgBoard->Top(), f.pctBoard->ScaleWidth(), f.pctBoard->ScaleHeight());
 
     // Pegs follow the window's factors; their flights restart with four ticks.
     const double pegW = XScale * 120;

@@ -364,10 +364,8 @@ void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), ColorFromRgbValue(backColor_));
-    if (!picture_.isNull()) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(rect(), picture_);
-    }
+    if (!picture_.isNull() && !size().isEmpty())
+        p.drawPixmap(0, 0, picture_.size() == size() ? picture_ : ScaledPicture(picture_, size()));
     if (!canvas_.isNull()) p.drawPixmap(0, 0, canvas_);
     if (borderStyle_ == 1) {
         p.setPen(QPen(QColor(0, 0, 0), 1));
