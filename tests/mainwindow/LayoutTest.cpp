@@ -1,6 +1,7 @@
 // The main window's layout: the scale factors, the play area with its lines, cards, score
 // numbers and labels, the board area, the delayed layout while the mouse button is held and the
 // stacked deck. Twips are checked exactly as the layout computes them, pixels within one pixel.
+#include "board/Board.h"
 #include "common/GameState.h"
 #include "mainwindow/Layout.h"
 #include "mainwindow/frmCrib.h"
@@ -456,7 +457,11 @@ TEST_F(LayoutTest, AWindowBelowTheDesignSizeIsLaidOutAtItsOwnSize)
     // The toolkit keeps a normal window at the design size; a smaller window (a small screen)
     // is laid out as it is, with factors below 1, and no new size is asked for.
     FrmCrib& f = ShowAt(kDesignW, kDesignH);
-    f.setMinimumSize(0, 0);
+    ResizeTo(f, 700, 400);
+    EXPECT_EQ(f.OuterWidth(), 11445);
+    EXPECT_EQ(f.OuterHeight(), 7335);
+    EXPECT_EQ(AvgScale, 1);
+    f.setMinimumSize(0, 0);  // as a window manager may still do
     ResizeTo(f, 700, 400);
     EXPECT_EQ(f.OuterWidth(), 10500);
     EXPECT_EQ(XScale, 10500.0 / 11445);
@@ -494,6 +499,41 @@ TEST_F(LayoutTest, ALaidOutWindowHasNoOverlapsOrHoles)
         EXPECT_LE(f.imgCard[51]->geometry().bottom(), f.lblInfo->geometry().top());
         UnloadMainWindow();
     }
+}
+
+// --- the pegs after a pass ---------------------------------------------------------------------
+
+TEST_F(LayoutTest, AfterAPassThePegsFlyToTheirHolesAtTheNewScale)
+{
+    SetBoard(1);
+    SetUpWinPegHoles();
+    FrmCrib& f = ShowAt(kDesignW, kDesignH);
+    PegHole1 = {12, 17, 2};
+    PegHole2 = {30, 41, 3};
+    ResizeTo(f, 2 * kDesignW, 2 * kDesignH);
+    for (int i = 0; i < 200 && f.tmePeg->isEnabled(); ++i) platform::ProcessEvents();
+    ASSERT_FALSE(f.tmePeg->isEnabled());
+    for (size_t i = 0; i < 3; ++i) {
+        for (int seat = 0; seat < 2; ++seat) {
+            const platform::PictureBox& peg = *(seat == 0 ? f.pctPlayer1 : f.pctPlayer2)[i];
+            const int hole = (seat == 0 ? PegHole1 : PegHole2)[i];
+            const PegPoint at = i < 2 ? BoardHoles[static_cast<size_t>(seat)][hole] : WinPegHoles[static_cast<size_t>(seat)][hole];
+            EXPECT_NEAR(peg.Left() + peg.Width() / 2, at.X * BoardScaleX, 0.01) << seat << " " << i;
+            EXPECT_NEAR(peg.Top() + peg.Height() / 2, at.Y * BoardScaleY, 0.01) << seat << " " << i;
+        }
+    }
+}
+
+TEST_F(LayoutTest, APassBeforeTheWindowIsShownLeavesThePegsOffTheBoard)
+{
+    SetBoard(1);
+    FrmCrib& f = LoadMainWindow();
+    f.pctPlayer1[0]->Move(1000, 1000);
+    ResizeMainWindow();
+    const platform::PictureBox& peg = *f.pctPlayer1[0];
+    const bool off = peg.Left() < 0 || peg.Top() < 0 || peg.Left() > f.pctBoard->ScaleWidth() || peg.Top() > f.pctBoard->ScaleHeight();
+    EXPECT_TRUE(off) << peg.Left() << ", " << peg.Top();
+    EXPECT_FALSE(f.tmePeg->isEnabled());
 }
 
 // --- the stacked deck --------------------------------------------------------------------------
