@@ -20,22 +20,6 @@ int Round(double value)
     return static_cast<int>(RoundHalfEven(value));
 }
 
-// The labels that size themselves to their captions (auto-size in the window's design). The
-// centring and alignment of the passes rely on it.
-void AutoSizeLabels(FrmCrib& f)
-{
-    std::vector<platform::Label*> labels = {f.lblComments, f.lblClickHere, f.lblReady, f.lblByOdran,
-                                            f.lblStars, f.lblTotal, f.lblReDeal, f.lblSpeedPlay,
-                                            f.lblInfo, f.lblCrib, f.lblMuggins};
-    for (auto* label : f.lblTrophyCount) labels.push_back(label);
-    for (auto* label : f.lblScoreMuggins) labels.push_back(label);
-    for (auto* label : f.lblColor) labels.push_back(label);
-    for (auto* label : f.lblPoints) labels.push_back(label);
-    for (int i = 1; i <= 6; ++i) labels.push_back(f.lblKeyPress[i]);
-    for (auto* label : labels)
-        if (label) label->SetAutoSize(true);
-}
-
 // Section 1: the crib line and the play line follow the width, from the top of the play area
 // to its bottom.
 void PlaceDividerLines(FrmCrib& f)
@@ -306,7 +290,6 @@ void LayoutPlayArea()
 {
     if (!frmCrib) return;
     FrmCrib& f = *frmCrib;
-    AutoSizeLabels(f);
     PlaceDividerLines(f);
     ChoosePictureSet(f);
     SizeTableCards(f);

@@ -47,6 +47,19 @@ platform::Label* NewLabel(QWidget* parent, const QString& caption, uint32_t fore
     return label;
 }
 
+// A label that sizes itself to its caption, in the window's default font unless it gets another.
+platform::Label* NewAutoLabel(QWidget* parent, const QString& caption, uint32_t foreColor, double left, double top,
+                              Qt::Alignment alignment = Qt::AlignLeft)
+{
+    platform::Label* label = NewLabel(parent, caption, foreColor);
+    label->SetFont(QStringLiteral("MS Sans Serif"), 8.25);
+    label->setWordWrap(false);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->SetAutoSize(true);
+    label->Move(left, top);
+    return label;
+}
+
 // The primary screen's size in twips (the design's "screen width" and "screen height").
 QSizeF ScreenTwips()
 {
@@ -124,50 +137,40 @@ void FrmCrib::createControls()
     pctBoard->Move(4980, 0, 6370, 2625);
 
     // Score header.
-    lblColor[0] = NewLabel(pctTot, {}, RgbValue(0, 0, 192));
-    lblColor[0]->Move(1800, 60, 1500, 240);
-    lblColor[1] = NewLabel(pctTot, {}, RgbValue(192, 0, 0));
-    lblColor[1]->Move(1800, 300, 1500, 240);
-    for (auto* label : lblColor) {
-        label->SetFont(QStringLiteral("Arial"), 9.75, true);
-        label->setWordWrap(false);
-    }
+    lblColor[0] = NewAutoLabel(pctTot, {}, RgbValue(0, 0, 192), 1800, 60);
+    lblColor[1] = NewAutoLabel(pctTot, {}, RgbValue(192, 0, 0), 1800, 300);
+    for (auto* label : lblColor) label->SetFont(QStringLiteral("Arial"), 9.75, true);
     imgTot = new platform::Image(pctTot);
     imgTot->Move(60, 60, 1710, 525);
     for (int i = 0; i < 2; ++i) {
         pctStars[i] = new platform::PictureBox(pctTot);
         pctStars[i]->SetBackColor(grey);
         pctStars[i]->setToolTip(QStringLiteral("Skill Level"));
-        pctStars[i]->Move(3400, 100 + 240 * i, 750, 150);
+        pctStars[i]->Move(3400, 100 + 240 * i, 975, 195);
         imgStars[i] = new platform::Image(pctStars[i]);
         imgStars[i]->SetPicture(pictures::StarStrip());
-        imgStars[i]->Move(0, 0, 750, 150);
+        imgStars[i]->Move(0, 0, 795, 120);
         pctStars[i]->hide();
     }
     imgStars[0]->setToolTip(QStringLiteral("Rankings Based on Trophy Counts"));
-    lblStars = NewLabel(pctTot, QStringLiteral("Opponent's Rating out of 5 stars"), RgbValue(64, 64, 64));
+    lblStars = NewAutoLabel(pctTot, QStringLiteral("Opponent's Rating out of 5 stars"), RgbValue(64, 64, 64), 2880, 510);
     lblStars->SetFont(QStringLiteral("Small Fonts"), 6);
-    lblStars->Move(3400, 540, 1500, 180);
     lblStars->hide();
     pctTotal = new platform::PictureBox(pctTot);
     pctTotal->SetBackColor(grey);
-    pctTotal->Move(4200, 120, 660, 495);
+    pctTotal->Move(2940, 60, 915, 495);
     pctTotal->hide();
-    lblTotal = NewLabel(pctTotal, QStringLiteral("31"), RgbValue(192, 0, 192));
+    lblTotal = NewAutoLabel(pctTotal, QStringLiteral("31"), RgbValue(192, 0, 192), 210, 0, Qt::AlignHCenter);
     lblTotal->SetFont(QStringLiteral("Arial"), 21.75, true);
-    lblTotal->setAlignment(Qt::AlignCenter);
-    lblTotal->Move(0, 0, 660, 495);
-    lblReDeal = NewLabel(pctTot, QStringLiteral("Re-Deal"), RgbValue(255, 255, 255));
-    lblReDeal->Move(4200, 480, 700, 240);
+    lblReDeal = NewAutoLabel(pctTot, QStringLiteral("Re-Deal"), RgbValue(255, 255, 255), 1155, 540);
     lblReDeal->hide();
     imgDisk = new platform::Image(pctTot);
     imgDisk->SetPicture(pictures::Disk());
     imgDisk->setToolTip(QStringLiteral("Save Game on Exit"));
-    imgDisk->Move(4560, 60, 240, 240);
+    imgDisk->Move(240, 540, 150, 150);
     imgDisk->hide();
-    lblSpeedPlay = NewLabel(pctTot, QStringLiteral("- speed play -"), RgbValue(0, 128, 0));
+    lblSpeedPlay = NewAutoLabel(pctTot, QStringLiteral("- speed play -"), RgbValue(0, 128, 0), 3960, 600);
     lblSpeedPlay->SetFont(QStringLiteral("Small Fonts"), 6.75, false, true);
-    lblSpeedPlay->Move(1800, 540, 1500, 180);
     lblSpeedPlay->hide();
 
     // Pegs: 0 and 1 on the board, 2 the games peg in the header.
@@ -192,21 +195,18 @@ void FrmCrib::createControls()
     imgCard[0]->Move(2460, 60, 1065, 1440);
     imgCard[0]->SetMousePointer(platform::vbCustom);
     imgCard[0]->hide();
-    lblInfo = NewLabel(pctCards, QStringLiteral("Pick a Card"), RgbValue(128, 0, 0));
+    lblInfo = NewAutoLabel(pctCards, QStringLiteral("Pick a Card"), RgbValue(128, 0, 0), 4080, 1680, Qt::AlignRight);
     lblInfo->SetFont(QStringLiteral("Arial"), 9.75, true);
-    lblInfo->Move(120, 1500, 4700, 240);
-    lblCrib = NewLabel(pctCards, QStringLiteral("Pick a Card"), RgbValue(0, 0, 255));
+    lblCrib = NewAutoLabel(pctCards, QStringLiteral("Pick a Card"), RgbValue(0, 0, 255), 60, 1710);
     lblCrib->SetFont(QStringLiteral("Arial"), 9.75, true);
-    lblCrib->Move(120, 1710, 4700, 240);
     for (int i = 0; i < 2; ++i) {
-        lblPoints[i] = NewLabel(pctCards, QStringLiteral("121"), i == 0 ? RgbValue(0, 0, 192) : RgbValue(192, 0, 0));
+        lblPoints[i] = NewAutoLabel(pctCards, QStringLiteral("121"), i == 0 ? RgbValue(0, 0, 192) : RgbValue(192, 0, 0),
+                                    4050, 300 + 540 * i);
         lblPoints[i]->SetFont(QStringLiteral("Arial"), 21.75, true);
-        lblPoints[i]->Move(60, 60 + 540 * i, 900, 540);
         lblPoints[i]->hide();
     }
-    lblMuggins = NewLabel(pctCards, QStringLiteral("- muggins -"), RgbValue(0, 0, 255));
+    lblMuggins = NewAutoLabel(pctCards, QStringLiteral("- muggins -"), RgbValue(0, 0, 255), 3960, 0);
     lblMuggins->SetFont(QStringLiteral("Small Fonts"), 6.75, false, true);
-    lblMuggins->Move(60, 1300, 1200, 180);
     lblMuggins->hide();
     for (auto** box : {&picHandSprite, &picHandMask, &picSaved}) {
         *box = new platform::PictureBox(pctCards);
@@ -233,33 +233,28 @@ void FrmCrib::createControls()
         lblScore[i]->SetFont(QStringLiteral("Arial"), 72);
         lblScore[i]->setAlignment(Qt::AlignCenter);
         lblScore[i]->setWordWrap(false);
-        lblScore[i]->Move(scorePlaces[i].x(), scorePlaces[i].y(), 1700, 1650);
+        lblScore[i]->Move(scorePlaces[i].x(), scorePlaces[i].y(), 1755, 1605);
     }
     lblScore[4]->hide();
     for (int i = 1; i <= 6; ++i) {
-        lblKeyPress[i] = NewLabel(pctPlay, QString::number(i), RgbValue(0, 0, 192), false);
+        lblKeyPress[i] = NewAutoLabel(pctPlay, QString::number(i), RgbValue(0, 0, 192), 3570 + 300 * (i - 1), 2400,
+                                      Qt::AlignHCenter);
+        lblKeyPress[i]->SetTransparent(false);
         lblKeyPress[i]->SetBackColor(platform::RgbValue(255, 255, 225));
         lblKeyPress[i]->SetBorder(true);
         lblKeyPress[i]->SetFont(QStringLiteral("MS Sans Serif"), 9.75, true);
-        lblKeyPress[i]->setAlignment(Qt::AlignCenter);
-        lblKeyPress[i]->Move(0, 0, 255, 285);
         lblKeyPress[i]->hide();
     }
-    lblComments = NewLabel(pctPlay, {}, RgbValue(255, 255, 255));
-    lblComments->setAlignment(Qt::AlignCenter);
-    lblComments->SetFont(QStringLiteral("Arial"), 12, true);
-    lblComments->Move(1900, 1860, 5700, 360);
-    lblClickHere = NewLabel(pctPlay, QStringLiteral("Click here for your Trophy"), RgbValue(255, 255, 255));
-    lblClickHere->Move(1900, 3600, 4000, 300);
+    lblComments = NewAutoLabel(pctPlay, {}, RgbValue(255, 255, 255), 3645, 60, Qt::AlignHCenter);
+    lblClickHere = NewAutoLabel(pctPlay, QStringLiteral("Click here for your Trophy"), RgbValue(255, 255, 255), 3195, 1980,
+                                Qt::AlignHCenter);
     lblClickHere->hide();
-    lblReady = NewLabel(pctPlay, {}, RgbValue(255, 255, 255));
-    lblReady->Move(1900, 3300, 4000, 300);
+    lblReady = NewAutoLabel(pctPlay, {}, RgbValue(255, 255, 255), 555, 1860, Qt::AlignHCenter);
     lblReady->hide();
     for (int i = 0; i < 2; ++i) {
-        lblTrophyCount[i] = NewLabel(pctPlay, {}, RgbValue(255, 255, 255));
-        lblTrophyCount[i]->Move(480, 120 + 2000 * i, 1300, 300);
+        lblTrophyCount[i] = NewAutoLabel(pctPlay, {}, RgbValue(255, 255, 255), 4500, 2880 + 360 * i);
         imgTrophy[i] = new platform::Image(pctPlay);
-        imgTrophy[i]->Move(120, 120 + 2000 * i, 240, 270);
+        imgTrophy[i]->Move(4140, 2820 + 360 * i, 240, 270);
         imgTrophy[i]->SetPicture(pictures::Trophy());
     }
     for (int i = 0; i < 8; ++i) {
@@ -279,23 +274,36 @@ void FrmCrib::createControls()
     lnePlay->SetBorderWidth(2);
     lnePlay->SetPoints(6420, 0, 6420, 4920);
     lnePlay->hide();
+    // The muggins widgets, one per score slot: 0 the computer's hand, 1 the player's, 2 the
+    // computer's crib, 3 the player's.
+    const std::array<QPointF, 4> figurePlaces = {QPointF(9360, 0), QPointF(9360, 2100), QPointF(1200, 1920), QPointF(1260, -60)};
+    const std::array<QPointF, 4> boxPlaces = {QPointF(8040, 660), QPointF(8040, 2580), QPointF(240, 2040), QPointF(240, 1380)};
+    const std::array<QPointF, 4> buttonPlaces = {QPointF(9540, 780), QPointF(9540, 2700), QPointF(660, 2880), QPointF(660, 720)};
+    const std::array<QPointF, 4> acceptPlaces = {QPointF(7680, 60), QPointF(7680, 3560), QPointF(0, 3560), QPointF(0, 60)};
+    const std::array<QPointF, 4> declinePlaces = {QPointF(8760, 60), QPointF(8760, 3560), QPointF(1020, 3560), QPointF(1020, 60)};
     for (int i = 0; i < 4; ++i) {
         txtMuggins[i] = new QLineEdit(pctPlay);
+        txtMuggins[i]->setAlignment(Qt::AlignCenter);
+        txtMuggins[i]->setMaxLength(2);
+        platform::SetFontPoints(txtMuggins[i], 24);
+        platform::MoveWidget(txtMuggins[i], boxPlaces[i].x(), boxPlaces[i].y(), 1335, 615);
         txtMuggins[i]->hide();
-        lblScoreMuggins[i] = NewLabel(pctPlay, {}, RgbValue(255, 255, 255));
+        lblScoreMuggins[i] = NewAutoLabel(pctPlay, {}, RgbValue(255, 255, 255), figurePlaces[i].x(), figurePlaces[i].y(),
+                                          i >= 2 ? Qt::AlignRight : Qt::AlignLeft);
+        lblScoreMuggins[i]->SetFont(QStringLiteral("Arial"), 24);
         lblScoreMuggins[i]->hide();
         btnMuggins[i] = new platform::Image(pctPlay);
+        btnMuggins[i]->Move(buttonPlaces[i].x(), buttonPlaces[i].y(), 435, 435);
         btnMuggins[i]->hide();
         btnAcceptMuggins[i] = new platform::Image(pctPlay);
+        btnAcceptMuggins[i]->Move(acceptPlaces[i].x(), acceptPlaces[i].y(), 930, 315);
         btnAcceptMuggins[i]->hide();
         btnDeclineMuggins[i] = new platform::Image(pctPlay);
+        btnDeclineMuggins[i]->Move(declinePlaces[i].x(), declinePlaces[i].y(), 930, 315);
         btnDeclineMuggins[i]->hide();
     }
-    lblByOdran = NewLabel(pctPlay, QStringLiteral("Tallowmere"), RgbValue(255, 255, 0));
+    lblByOdran = NewAutoLabel(pctPlay, QStringLiteral("Tallowmere"), RgbValue(255, 255, 0), 9930, 3780, Qt::AlignRight);
     lblByOdran->SetFont(QStringLiteral("Small Fonts"), 6.75);
-    lblByOdran->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblByOdran->setWordWrap(false);
-    lblByOdran->Move(9930, 3780, 1350, 195);
     connect(lblByOdran, &platform::Label::mouseMove, this, [this](QPointF) { lblByOdran_Hover(); });
     connect(lblByOdran, &platform::Label::mouseLeave, this, [this] { lblByOdran_Leave(); });
     connect(lblByOdran, &platform::Label::mouseUp, this, [this](Qt::MouseButton button, QPointF at) {

@@ -156,8 +156,6 @@ TEST_F(MatchTest, AHiddenWindowEndsTheMatchWithoutAMessage)
 TEST_F(MatchTest, TheStripFollowsTheMatchLengthAndTheHeaderIsLaidOutAroundIt)
 {
     BoardScaleX = BoardScaleY = 1;
-    frmCrib->lblColor[0]->Move(0, 0, 900, 195);
-    frmCrib->lblColor[1]->Move(0, 0, 700, 195);
     frmCrib->lblColor[0]->SetCaption(QStringLiteral("Ann"));
     frmCrib->lblColor[1]->SetCaption(QStringLiteral("Brannock"));
     frmCrib->pctTot->SetWidth(4935);
@@ -168,10 +166,12 @@ TEST_F(MatchTest, TheStripFollowsTheMatchLengthAndTheHeaderIsLaidOutAroundIt)
         EXPECT_EQ(frmCrib->imgTot->Width(), length == 0 ? 990 : 1620);
         EXPECT_EQ(frmCrib->imgTot->Height(), 510);
         EXPECT_EQ(frmCrib->pctTot->Height(), 530 + frmCrib->lblReDeal->Height());
-        EXPECT_EQ(frmCrib->lblColor[0]->Top(), 30);
-        EXPECT_EQ(frmCrib->lblColor[1]->Top(), 285);
+        // The names size themselves to their captions; they sit centred on the strip's two rows.
+        const double nameHeight = frmCrib->lblColor[0]->Height();
+        EXPECT_EQ(frmCrib->lblColor[0]->Top(), 510 / 4.0 - nameHeight / 2);
+        EXPECT_EQ(frmCrib->lblColor[1]->Top(), 510 * 3 / 4.0 - nameHeight / 2);
         EXPECT_EQ(frmCrib->lblColor[1]->Left(), frmCrib->imgTot->Left() + frmCrib->imgTot->Width() + 20);
-        EXPECT_EQ(frmCrib->pctStars[1]->Left(), frmCrib->lblColor[1]->Left() + 700 + 80);
+        EXPECT_EQ(frmCrib->pctStars[1]->Left(), frmCrib->lblColor[1]->Left() + frmCrib->lblColor[1]->Width() + 80);
         EXPECT_EQ(frmCrib->imgTot->PictureKey(), MatchStripPicture(length == 1, frmCrib->imgTot->size()).cacheKey());
         // The longer name is seat 1's: the running count box is centred right of its stars.
         const double edge = frmCrib->pctStars[1]->Left() + frmCrib->pctStars[1]->Width();

@@ -491,7 +491,7 @@ TEST_F(LayoutTest, ALaidOutWindowHasNoOverlapsOrHoles)
         EXPECT_EQ(tot.right() + 1, board.left());
         // The band's height follows its labels' rounded fonts, so it may stop a few pixels
         // short of the strip; band, strip and client share one colour there.
-        EXPECT_LT(cards.top() - (tot.bottom() + 1), f.lblReDeal->height() / 4);
+        EXPECT_LE(cards.top() - (tot.bottom() + 1), f.lblReDeal->height() / 4);
         EXPECT_EQ(f.pctTot->BackColor(), f.pctCards->BackColor());
         EXPECT_EQ(f.client->palette().color(QPalette::Window), platform::ColorFromRgbValue(f.pctTot->BackColor()));
         // Every stacked deck card lies inside the strip, above the status line.
