@@ -6,11 +6,13 @@
 #include "board/HoleTables.h"
 #include "common/GameState.h"
 #include "mainwindow/frmCrib.h"
+#include "platform/Clock.h"
 #include "platform/Random.h"
 
 #include <QEvent>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QTimer>
 
 namespace {
 
@@ -22,22 +24,34 @@ void LoadHoles(const holetables::BoardTable& table)
 
 // The board picture is drawn for the very size the board shows at, so it stays sharp when the
 // window grows: this watcher draws it again whenever the picture control changes its size.
+// Drawing a board takes a good part of a tenth of a second, so while the size keeps changing (a
+// border drag) the picture already drawn is shown stretched, and the sharp one follows once the
+// size has settled.
 class BoardPictureFitter : public QObject {
 public:
     explicit BoardPictureFitter(platform::Image* image) : QObject(image), image_(image)
     {
         image->installEventFilter(this);
+        settle_.setSingleShot(true);
+        settle_.setInterval(150);
+        connect(&settle_, &QTimer::timeout, this, [this] { Fit(image_->size()); });
     }
     void Show(int board)
     {
         board_ = board;
+        settle_.stop();
         Fit(image_->size());
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (watched == image_ && e->type() == QEvent::Resize) Fit(static_cast<QResizeEvent*>(e)->size());
+        if (watched == image_ && e->type() == QEvent::Resize) {
+            if (image_->Picture().isNull() || platform::FastTime())
+                Fit(static_cast<QResizeEvent*>(e)->size());
+            else
+                settle_.start();
+        }
         return false;
     }
 
@@ -49,6 +63,7 @@ private:
     }
     platform::Image* image_;
     int board_ = 0;
+    QTimer settle_;
 };
 
 QPointer<BoardPictureFitter> gFitter;

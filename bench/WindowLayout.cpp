@@ -1,0 +1,66 @@
+// What a border drag costs: one layout pass of the main window, and drawing a board picture for a
+// size not drawn before.
+#include "board/BoardPictures.h"
+#include "common/GameState.h"
+#include "game/Startup.h"
+#include "mainwindow/Layout.h"
+#include "mainwindow/frmCrib.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "platform/Settings.h"
+#include "platform/Shell.h"
+#include "platform/Sound.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_LayoutPass(benchmark::State& state)
+{
+    FrmCrib& f = LoadMainWindow();
+    f.show();
+    int step = 0;
+    for (auto _ : state) {
+        // A new size each time, as during a drag.
+        f.resize(900 + (step % 200), 560 + (step % 120));
+        ++step;
+        ResizeMainWindow();
+    }
+}
+BENCHMARK(BM_LayoutPass)->Unit(benchmark::kMillisecond);
+
+void BM_BoardPictureAtANewSize(benchmark::State& state)
+{
+    int step = 0;
+    for (auto _ : state) {
+        const QSize size(900 + step % 1000, 365 + (step % 1000) * 2565 / 6315);
+        ++step;
+        benchmark::DoNotOptimize(BoardPicture(static_cast<int>(state.range(0)), size));
+    }
+}
+BENCHMARK(BM_BoardPictureAtANewSize)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    platform::UseSettingsFile(folder.filePath(QStringLiteral("settings.ini")));
+    QDir().mkpath(folder.filePath(QStringLiteral("app")));
+    platform::SetProgramFolder(folder.filePath(QStringLiteral("app")));
+    platform::SetFastTime(true);
+    platform::ScriptDialogs(true);
+    platform::RecordSounds(true);
+    platform::RecordShell(true);
+    AppFolder = platform::ProgramFolder();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
