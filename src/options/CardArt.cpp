@@ -1,9 +1,12 @@
 #include "options/CardArt.h"
 
+#include "platform/Widgets.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QPainter>
@@ -234,6 +237,42 @@ QImage PlaceholderBack(int design, QSize size)
     return image;
 }
 
+// The pictures handed out, by their identity: card number 1..52 for a face, -(design + 1) for a
+// back. A picture shown larger or smaller than it was made is drawn anew from its deck at that
+// size, so stretched cards stay sharp.
+QHash<qint64, int>& Handed()
+{
+    static QHash<qint64, int> pictures;
+    return pictures;
+}
+
+QImage BackImage(int design, QSize size, QSvgRenderer* renderer)
+{
+    const BackSource& source = kBacks[static_cast<size_t>(design)];
+    const QString element = QStringLiteral("back");
+    if (!renderer || !renderer->elementExists(element)) return PlaceholderBack(design, size);
+    QImage image = RenderElement(*renderer, element, size);
+    if (source.hue >= 0) image = Recolour(image, source.hue, source.brightness);
+    return image;
+}
+
+QPixmap SharpPicture(const QPixmap& picture, const QSize& size)
+{
+    const auto found = Handed().constFind(picture.cacheKey());
+    if (found == Handed().constEnd() || size.isEmpty()) return {};
+    if (*found > 0) return RenderFace(*found, size);
+    const int design = -*found - 1;
+    std::unique_ptr<QSvgRenderer> renderer = OpenDeck(kBacks[static_cast<size_t>(design)].deck);
+    return QPixmap::fromImage(BackImage(design, size, renderer.get()));
+}
+
+void Remember(const QPixmap& picture, int source)
+{
+    static const bool installed = (platform::SetSharpRenderer(&SharpPicture), true);
+    (void)installed;
+    if (!picture.isNull()) Handed().insert(picture.cacheKey(), source);
+}
+
 }  // namespace
 
 QString CardFolder()
@@ -276,31 +315,22 @@ QPixmap RenderFace(int number, QSize size)
 BackPictures RenderBack(int design)
 {
     if (design < 0 || design >= kBackDesigns) return {};
-    const BackSource& source = kBacks[static_cast<size_t>(design)];
-    const QSize large = BackSize(design, true);
-    const QSize small = BackSize(design, false);
-    const QString element = QStringLiteral("back");
-    QImage largeImage, smallImage;
-    std::unique_ptr<QSvgRenderer> renderer = OpenDeck(source.deck);
-    if (renderer && renderer->elementExists(element)) {
-        largeImage = RenderElement(*renderer, element, large);
-        smallImage = RenderElement(*renderer, element, small);
-        if (source.hue >= 0) {
-            largeImage = Recolour(largeImage, source.hue, source.brightness);
-            smallImage = Recolour(smallImage, source.hue, source.brightness);
-        }
-    } else {
-        largeImage = PlaceholderBack(design, large);
-        smallImage = PlaceholderBack(design, small);
-    }
-    return {QPixmap::fromImage(largeImage), QPixmap::fromImage(smallImage)};
+    std::unique_ptr<QSvgRenderer> renderer = OpenDeck(kBacks[static_cast<size_t>(design)].deck);
+    BackPictures pictures{QPixmap::fromImage(BackImage(design, BackSize(design, true), renderer.get())),
+                          QPixmap::fromImage(BackImage(design, BackSize(design, false), renderer.get()))};
+    Remember(pictures.large, -(design + 1));
+    Remember(pictures.small, -(design + 1));
+    return pictures;
 }
 
 QPixmap CardImageList::ListImage(int n)
 {
     if (n < 1 || n > kFaces) return {};
     QPixmap& face = faces_[static_cast<size_t>(n)];
-    if (face.isNull()) face = RenderFace(n, FaceSize(large_));
+    if (face.isNull()) {
+        face = RenderFace(n, FaceSize(large_));
+        Remember(face, n);
+    }
     return face;
 }
 

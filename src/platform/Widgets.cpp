@@ -64,6 +64,8 @@ int PointsToPixels(double points)
     return std::max(1, static_cast<int>(std::lround(std::max(1.0, points) * 96.0 / 72.0)));
 }
 
+SharpRenderer gSharpRenderer = nullptr;
+
 // The picture scaled to a size, made once and kept in the pixmap cache.
 QPixmap ScaledPicture(const QPixmap& picture, const QSize& size)
 {
@@ -72,12 +74,18 @@ QPixmap ScaledPicture(const QPixmap& picture, const QSize& size)
     (void)roomy;
     QPixmap scaled;
     if (QPixmapCache::find(key, &scaled)) return scaled;
-    scaled = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (gSharpRenderer) scaled = gSharpRenderer(picture, size);
+    if (scaled.isNull()) scaled = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPixmapCache::insert(key, scaled);
     return scaled;
 }
 
 }  // namespace
+
+void SetSharpRenderer(SharpRenderer renderer)
+{
+    gSharpRenderer = renderer;
+}
 
 void SetFontPoints(QWidget* widget, double points)
 {

@@ -224,6 +224,12 @@ private:
     int borderWidth_ = 1;
 };
 
+// Pictures drawn from a scalable source can be drawn anew at any size instead of being scaled:
+// the renderer gets the picture shown and the size wanted and returns the sharp picture, or an
+// empty one for a picture it does not know (which is then scaled smoothly).
+using SharpRenderer = QPixmap (*)(const QPixmap& picture, const QSize& size);
+void SetSharpRenderer(SharpRenderer renderer);
+
 // Position of a mouse event in twips of the widget.
 QPointF EventTwips(const QPointF& pixels);
 

@@ -2,6 +2,7 @@
 // first request and kept, and plain pictures with a clear message when the decks are missing.
 #include "options/CardArt.h"
 #include "options/frmCards.h"
+#include "platform/Widgets.h"
 #include "support/WindowTest.h"
 
 #include <QImage>
@@ -172,6 +173,31 @@ TEST_F(CardArtTest, WithTheDecksNoMessageIsShown)
 {
     LoadCardsWindow();
     EXPECT_TRUE(platform::AskedDialogs().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A card shown larger than its picture is drawn anew from the deck at that size, not blown up:
+// it keeps the hard edges of the artwork.
+TEST(CardArtSharpTest, AStretchedCardIsDrawnAtItsSizeFromTheDeck)
+{
+    cardart::CardImageList faces(true);
+    const QPixmap king = faces.ListImage(13);
+    const QSize big(288, 405);
+    auto* image = new platform::Image(nullptr);
+    image->SetPicture(king);
+    image->resize(big);
+    const QImage shown = image->grab().toImage();
+    delete image;
+    const QImage direct = cardart::RenderFace(13, big).toImage().convertToFormat(shown.format());
+    ASSERT_EQ(shown.size(), direct.size());
+    int differing = 0;
+    for (int y = 0; y < big.height(); y += 3)
+        for (int x = 0; x < big.width(); x += 3)
+            if (shown.pixel(x, y) != direct.pixel(x, y)) ++differing;
+    EXPECT_LT(differing, 50);
 }
 
 }  // namespace
