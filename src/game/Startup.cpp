@@ -4,6 +4,7 @@
 #include "common/GameState.h"
 #include "game/Game.h"
 #include "game/frmSplash.h"
+#include "mainwindow/Display.h"
 #include "mainwindow/Forms.h"
 #include "mainwindow/frmCrib.h"
 #include "options/Sounds.h"
@@ -43,9 +44,9 @@ void Main()
     LoadCardsWindow();
 
     if (IsLowColorDisplay(platform::DisplayColorBits(splash)))
-        PlayerColors = {platform::RgbValue(0, 0, 128), platform::RgbValue(128, 0, 0)};
+        PlayerColors = {kStrongBlue, kStrongRed};
     else
-        PlayerColors = {platform::RgbValue(128, 128, 255), platform::RgbValue(255, 128, 128)};
+        PlayerColors = {kLightBlue, kLightRed};
     WinningScore = 121;
     SetBoard(1);
     SetUpWinPegHoles();

@@ -1,9 +1,20 @@
 #pragma once
 // Display procedures every game subsystem calls on the main window.
+#include "platform/Widgets.h"
+
 #include <QRectF>
 #include <QString>
 #include <cstdint>
 #include <vector>
+
+// The seat colours: seat 0 blue, seat 1 red, each strong or light; the bright pair stands in
+// when a colour would vanish into the play area.
+inline constexpr uint32_t kStrongBlue = platform::RgbValue(0, 0, 128);
+inline constexpr uint32_t kStrongRed = platform::RgbValue(128, 0, 0);
+inline constexpr uint32_t kLightBlue = platform::RgbValue(128, 128, 255);
+inline constexpr uint32_t kLightRed = platform::RgbValue(255, 128, 128);
+inline constexpr uint32_t kBrightBlue = platform::RgbValue(0, 0, 255);
+inline constexpr uint32_t kBrightRed = platform::RgbValue(255, 0, 0);
 
 // Shows Text in the comment line for Seconds seconds.
 void ShowComment(const QString& text, int seconds);

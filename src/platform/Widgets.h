@@ -21,7 +21,7 @@ inline QColor ColorFromRgbValue(uint32_t value)
 {
     return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF), static_cast<int>((value >> 16) & 0xFF));
 }
-inline uint32_t RgbValue(int red, int green, int blue)
+constexpr uint32_t RgbValue(int red, int green, int blue)
 {
     return static_cast<uint32_t>(red) + 256u * static_cast<uint32_t>(green) + 65536u * static_cast<uint32_t>(blue);
 }

@@ -1,6 +1,7 @@
 // Start-up, the pause every timed step uses, and the small shell helpers.
 #include "board/Board.h"
 #include "game/Startup.h"
+#include "mainwindow/Display.h"
 #include "mainwindow/frmCrib.h"
 #include "platform/Settings.h"
 #include "support/WindowTest.h"
@@ -97,8 +98,8 @@ TEST_F(StartupTest, FirstStartCreatesPlayerOneAndWaitsForTheFirstClick)
     EXPECT_EQ(frmCrib->lblInfo->Tag, QStringLiteral("Click cards to begin"));
     EXPECT_TRUE(frmCrib->mnuBoardType[1]->isChecked());
     // The offscreen display has more than 256 colours: the light seat colours.
-    EXPECT_EQ(PlayerColors[0], platform::RgbValue(128, 128, 255));
-    EXPECT_EQ(PlayerColors[1], platform::RgbValue(255, 128, 128));
+    EXPECT_EQ(PlayerColors[0], kLightBlue);
+    EXPECT_EQ(PlayerColors[1], kLightRed);
     // The deck is stacked, face down, ready for the player's click.
     for (int k = 1; k <= 51; ++k) {
         EXPECT_TRUE(frmCrib->imgCard[k]->Visible());

@@ -12,12 +12,6 @@ namespace {
 
 using platform::RgbValue;
 
-const uint32_t kStrongBlue = RgbValue(0, 0, 128);
-const uint32_t kStrongRed = RgbValue(128, 0, 0);
-const uint32_t kLightBlue = RgbValue(128, 128, 255);
-const uint32_t kLightRed = RgbValue(255, 128, 128);
-const uint32_t kBrightBlue = RgbValue(0, 0, 255);
-const uint32_t kBrightRed = RgbValue(255, 0, 0);
 const uint32_t kGreen = RgbValue(0, 128, 0);
 
 class DisplayTest : public WindowTest {
