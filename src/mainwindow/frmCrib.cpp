@@ -558,16 +558,16 @@ void FrmCrib::closeEvent(QCloseEvent* e)
 
 void FrmCrib::Form_QueryUnload(bool& Cancel, int UnloadMode)
 {
-    using platform::FormatSingle;
+    using platform::SaveNumberSetting;
     using platform::SaveSetting;
     const QString form = QStringLiteral("Form");
     switch (WindowState()) {
     case 0: {
         const QPoint place = pos();
-        SaveSetting(form, QStringLiteral("Width"), FormatSingle(static_cast<float>(OuterWidth())));
-        SaveSetting(form, QStringLiteral("Height"), FormatSingle(static_cast<float>(OuterHeight())));
-        SaveSetting(form, QStringLiteral("Left"), FormatSingle(static_cast<float>(platform::PixelsToTwips(place.x()))));
-        SaveSetting(form, QStringLiteral("Top"), FormatSingle(static_cast<float>(platform::PixelsToTwips(place.y()))));
+        SaveNumberSetting(form, QStringLiteral("Width"), OuterWidth());
+        SaveNumberSetting(form, QStringLiteral("Height"), OuterHeight());
+        SaveNumberSetting(form, QStringLiteral("Left"), platform::PixelsToTwips(place.x()));
+        SaveNumberSetting(form, QStringLiteral("Top"), platform::PixelsToTwips(place.y()));
         SaveSetting(form, QStringLiteral("State"), QStringLiteral("0"));
         break;
     }
@@ -592,10 +592,8 @@ void FrmCrib::ShutDown(bool& Cancel, int UnloadMode)
         HumanPlayer.Game.PadVisible = padVisible;
         if (!alive) return;
         if (WindowState() != 1) {
-            platform::SaveSetting(QStringLiteral("Main"), QStringLiteral("Left"),
-                                  platform::FormatSingle(static_cast<float>(platform::PixelsToTwips(pos().x()))));
-            platform::SaveSetting(QStringLiteral("Main"), QStringLiteral("Top"),
-                                  platform::FormatSingle(static_cast<float>(platform::PixelsToTwips(pos().y()))));
+            platform::SaveNumberSetting(QStringLiteral("Main"), QStringLiteral("Left"), platform::PixelsToTwips(pos().x()));
+            platform::SaveNumberSetting(QStringLiteral("Main"), QStringLiteral("Top"), platform::PixelsToTwips(pos().y()));
         }
     }
     if (UnloadMode == 0) {

@@ -366,14 +366,13 @@ void FrmPad::Form_Resize()
 
 void FrmPad::Form_Unload()
 {
-    using platform::FormatSingle;
-    using platform::SaveSetting;
+    using platform::SaveNumberSetting;
     const QString pad = QStringLiteral("Pad");
     if (!isMinimized()) {
-        SaveSetting(pad, QStringLiteral("Width"), FormatSingle(static_cast<float>(OuterWidth())));
-        SaveSetting(pad, QStringLiteral("Height"), FormatSingle(static_cast<float>(OuterHeight())));
-        SaveSetting(pad, QStringLiteral("Left"), FormatSingle(static_cast<float>(platform::PixelsToTwips(pos().x()))));
-        SaveSetting(pad, QStringLiteral("Top"), FormatSingle(static_cast<float>(platform::PixelsToTwips(pos().y()))));
+        SaveNumberSetting(pad, QStringLiteral("Width"), OuterWidth());
+        SaveNumberSetting(pad, QStringLiteral("Height"), OuterHeight());
+        SaveNumberSetting(pad, QStringLiteral("Left"), platform::PixelsToTwips(pos().x()));
+        SaveNumberSetting(pad, QStringLiteral("Top"), platform::PixelsToTwips(pos().y()));
     }
     Save(true);
     HumanPlayer.Game.PadVisible = Tagged::boolean(false);

@@ -71,4 +71,9 @@ void UseSettingsFile(const QString& iniPath)
     gSettingsFile = iniPath;
 }
 
+void SaveNumberSetting(const QString& section, const QString& key, double value)
+{
+    SaveSetting(section, key, FormatSingle(static_cast<float>(value)));
+}
+
 }  // namespace platform

@@ -11,6 +11,8 @@ void DeleteSetting(const QString& section, const QString& key);
 
 // A value read as a number; a value that cannot be read as a number gives the default.
 double GetSettingNumber(const QString& section, const QString& key, double defaultValue);
+// Writes a number as the shortest text of its single-precision value ("11445", "5722.5").
+void SaveNumberSetting(const QString& section, const QString& key, double value);
 
 // Tests keep their settings in a file of their own (an empty path goes back to the user's store).
 void UseSettingsFile(const QString& iniPath);
