@@ -29,6 +29,8 @@ struct CardsState {
     int16_t GameBusy = 0;
     int16_t InputBusy = 0;
     int16_t Dealing = 0;
+    int16_t PlayLineVisible = 0;      // mirrors the visibility of the play line lnePlay
+    int16_t RunningTotalVisible = 0;  // mirrors the visibility of the running-count box pctTotal
     int16_t SavedOnExit = 0;  // what the exit saves has been saved in this run
     int16_t Ended = 0;        // the exit procedure has run
 };
@@ -91,6 +93,9 @@ struct PlayState {
     BoundedArray<CardInfo, 1, 8> PlayPile;
     int16_t PileCount = 0;
     int16_t PlayTurn = 0;
+    float ComputerPlayLeft = 0;  // twips: the Left of the computer's next played card
+    float HumanPlayLeft = 0;     // twips: the Left of the player's next played card
+    int16_t TurnOverPlayed = 0;  // -1: earlier series of the play lie face down
 };
 
 // Muggins.
@@ -154,6 +159,8 @@ inline auto& ComputerExtensionFile = G.cards.ComputerExtensionFile;
 inline auto& GameBusy = G.cards.GameBusy;
 inline auto& InputBusy = G.cards.InputBusy;
 inline auto& Dealing = G.cards.Dealing;
+inline auto& PlayLineVisible = G.cards.PlayLineVisible;
+inline auto& RunningTotalVisible = G.cards.RunningTotalVisible;
 
 inline auto& XScale = G.main.XScale;
 inline auto& YScale = G.main.YScale;
@@ -202,6 +209,9 @@ inline auto& CommentSeconds = G.board.CommentSeconds;
 inline auto& PlayPile = G.play.PlayPile;
 inline auto& PileCount = G.play.PileCount;
 inline auto& PlayTurn = G.play.PlayTurn;
+inline auto& ComputerPlayLeft = G.play.ComputerPlayLeft;
+inline auto& HumanPlayLeft = G.play.HumanPlayLeft;
+inline auto& TurnOverPlayed = G.play.TurnOverPlayed;
 
 inline auto& MugginsState = G.muggins.MugginsState;
 inline auto& MugginsCountdown = G.muggins.MugginsCountdown;

@@ -1,5 +1,6 @@
 // New game and player selection until the hand flow lands: a new game draws an opponent,
-// resets the scores and stacks the deck, ready for the first click.
+// resets the scores and stacks the deck, ready for the first click. The hand-flow procedures
+// below it do the least their callers need: nothing is dealt, arranged or dispatched yet.
 #include "board/Board.h"
 #include "common/GameState.h"
 #include "game/Game.h"
@@ -20,7 +21,7 @@ void ShowNames()
     for (auto* label : frmCrib->lblColor) label->adjustSize();
 }
 
-void ChooseOpponent()
+void ChooseOpponentSlot()
 {
     int slot = ComputerPlayer.RecordNumber;
     while (slot == ComputerPlayer.RecordNumber) slot = static_cast<int>(platform::Rnd() * 10) + 1;
@@ -35,7 +36,7 @@ void ChooseOpponent()
 
 void StartGame(bool newMatch)
 {
-    if (newMatch || ComputerPlayer.Name.trimmed().isEmpty()) ChooseOpponent();
+    if (newMatch || ComputerPlayer.Name.trimmed().isEmpty()) ChooseOpponentSlot();
     ResetPegs();
     GameWinner = -1;
     GameStage = 0;
@@ -65,3 +66,41 @@ void SetUser(const QString& name)
     ShowNames();
     if (HumanPlayer.Game.OpponentName.trimmed().isEmpty()) NewGame();
 }
+
+void ChooseOpponent(const QString& name)
+{
+    if (name.isEmpty()) {
+        ChooseOpponentSlot();
+        return;
+    }
+    LoadOrCreatePlayer(ComputerPlayer, ComputerCounters, ComputerExtension, name, ComputerFile, ComputerExtensionFile);
+    HumanPlayer.Game.OpponentName = name;
+    ShowNames();
+}
+
+void SetPlayerSide(int16_t seat)
+{
+    PlayerSeat = seat;
+    ShowNames();
+}
+
+void StartNextHand() {}
+
+void ClearPlaySequence()
+{
+    PileCount = 0;
+    for (CardInfo& card : PlayPile) card = CardInfo{};
+}
+
+void PlayCardClicked(int16_t, int16_t&) {}
+void ClickTopCard(int16_t) {}
+void FinishDiscard() {}
+
+bool ArrangeCards(bool)
+{
+    return true;
+}
+
+void PositionKeyLabels() {}
+void SortHand(CardSlots&, int16_t, bool) {}
+void UpdateReDealLabel() {}
