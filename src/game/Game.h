@@ -26,12 +26,16 @@ void StartNextHand();
 void ClearPlaySequence();
 // Presses on the table cards (imgPlay) and on the deck (imgCard), by game stage.
 void PlayCardClicked(int16_t index, int16_t& button);
+void ClickDeckCard(int16_t index, int16_t button);
 void ClickTopCard(int16_t index);
 // Completes the discard once the crib holds four cards and moves on to the start card.
 void FinishDiscard();
 
 // Lays the twelve table cards out by owner; ShowHuman also turns the player's cards face up.
 bool ArrangeCards(bool showHuman);
+// The table slot of the N-th of the player's cards from the left (crib picks too when
+// IncludeSelected), 0 when there is none.
+int16_t KeyPressCardIndex(int16_t n, bool includeSelected);
 // Puts the keyboard-shortcut labels over the player's unplayed cards (stages 3..9).
 void PositionKeyLabels();
 // Sorts the slots of Cards that belong to Owner by rank, then suit; Refresh moves the pictures.

@@ -93,7 +93,12 @@ void ClearPlaySequence()
 }
 
 void PlayCardClicked(int16_t, int16_t&) {}
+void ClickDeckCard(int16_t, int16_t) {}
 void ClickTopCard(int16_t) {}
+int16_t KeyPressCardIndex(int16_t, bool)
+{
+    return 0;
+}
 void FinishDiscard() {}
 
 bool ArrangeCards(bool)
