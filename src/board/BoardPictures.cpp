@@ -5,9 +5,9 @@
 #include "board/BoardPictures.h"
 
 #include "board/HoleTables.h"
+#include "platform/Widgets.h"
 
 #include <QFont>
-#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -376,18 +376,11 @@ QPixmap DrawStrip(bool tenGames, QSize size)
     return picture;
 }
 
-// Pictures already drawn, by board (5 and 6: the strips) and size. A window that is resized
-// again and again draws each size once; the store forgets everything when it grows large.
+// Pictures already drawn, by board (5 and 6: the strips) and size, in the store of pictures made
+// for a size, which bounds them by bytes.
 QPixmap Cached(int kind, QSize size, const std::function<QPixmap()>& draw)
 {
-    static QHash<QString, QPixmap> store;
-    const QString key = QStringLiteral("%1:%2x%3").arg(kind).arg(size.width()).arg(size.height());
-    auto it = store.find(key);
-    if (it != store.end()) return *it;
-    if (store.size() > 24) store.clear();
-    const QPixmap picture = draw();
-    store.insert(key, picture);
-    return picture;
+    return platform::CachedPicture(QStringLiteral("board-%1:%2x%3").arg(kind).arg(size.width()).arg(size.height()), draw);
 }
 
 }  // namespace

@@ -31,7 +31,6 @@ struct CardsState {
     int16_t Dealing = 0;
     int16_t PlayLineVisible = 0;      // mirrors the visibility of the play line lnePlay
     int16_t RunningTotalVisible = 0;  // mirrors the visibility of the running-count box pctTotal
-    int16_t SavedOnExit = 0;  // what the exit saves has been saved in this run
     int16_t Ended = 0;        // the exit procedure has run
 };
 
@@ -60,6 +59,9 @@ struct MainWindowState {
     int16_t PadBusy = 0;                  // -1 while an entry, a clear or a printing run is made
     int64_t PadWidestRow = 0;             // characters of the longest row since the last clear
     int64_t PadTotalRows = 0;             // rows of all entries since the last clear
+    // The player whose log the pad holds (it loaded that player's score file, or entries were
+    // added for that player); while it holds nobody's, an empty pad is never saved over a file.
+    QString PadLogOwner;
 };
 
 // Peg board, points and match.
@@ -182,6 +184,7 @@ inline auto& PadLastIndex = G.main.PadLastIndex;
 inline auto& PadBusy = G.main.PadBusy;
 inline auto& PadWidestRow = G.main.PadWidestRow;
 inline auto& PadTotalRows = G.main.PadTotalRows;
+inline auto& PadLogOwner = G.main.PadLogOwner;
 
 inline auto& GameWinner = G.board.GameWinner;
 inline auto& Scores = G.board.Scores;

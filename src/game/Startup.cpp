@@ -7,6 +7,7 @@
 #include "mainwindow/Display.h"
 #include "mainwindow/Forms.h"
 #include "mainwindow/frmCrib.h"
+#include "mainwindow/frmPad.h"
 #include "options/Sounds.h"
 #include "options/frmCards.h"
 #include "players/Players.h"
@@ -16,10 +17,12 @@
 #include "platform/Settings.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
+#include "platform/Termination.h"
 #include "platform/Widgets.h"
 #include "platform/WindowMetrics.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <QDir>
 
 void Main()
@@ -74,12 +77,17 @@ void Main()
 
 void SaveOnExit()
 {
-    if (G.cards.SavedOnExit) return;
-    G.cards.SavedOnExit = kTrue;
+    if (frmCards)
+        platform::SaveSetting(QStringLiteral("User"), QStringLiteral("CardDeckIndex"), QString::number(frmCards->SelectedTab()));
     platform::SaveSetting(QStringLiteral("User"), QStringLiteral("Name"), HumanPlayer.Name);
     SavePlayerRecord(HumanPlayer, HumanCounters, HumanExtension, QStringLiteral("cmu.dat"), QStringLiteral("cmu2.dat"),
                      false, false);
     SaveComputerOpponent();
+    if (frmCrib) frmCrib->SavePlacement();
+    if (PadLoaded()) {
+        Pad().SavePlacement();
+        Pad().Save(true);
+    }
 }
 
 void ExitProgram()
@@ -95,6 +103,36 @@ void ExitProgram()
     forms::UnloadAll();
     G.cards.Ended = kTrue;
     QCoreApplication::exit(0);
+}
+
+void EndProgramAtOnce()
+{
+    if (ProgramEnded()) return;
+    // The windows stay loaded: this may run inside a pause or a dialog of the game, whose code
+    // still uses them. They are only hidden, and the event loop ends.
+    SaveOnExit();
+    G.cards.Ended = kTrue;
+    if (frmCrib) {
+        frmCrib->tmeEnd->setEnabled(false);
+        frmCrib->hide();
+    }
+    if (PadLoaded()) Pad().hide();
+    StopSound();
+    QCoreApplication::exit(0);
+}
+
+void InstallExitPaths()
+{
+    platform::CatchTerminationSignals(&EndProgramAtOnce);
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    static QGuiApplication* connected = nullptr;
+    if (!app || app == connected) return;
+    connected = app;
+    // A checkpoint or a log-out that may still be cancelled saves; the program goes on.
+    QObject::connect(app, &QGuiApplication::commitDataRequest, app, [](QSessionManager&) { SaveOnExit(); });
+    QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] {
+        if (!ProgramEnded()) EndProgramAtOnce();
+    });
 }
 
 bool ProgramEnded()

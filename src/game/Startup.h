@@ -16,7 +16,16 @@ void ShellOpen(const QString& target);
 // The text after the last backslash of Path (Path itself when it has none).
 QString FileNameFromPath(const QString& path);
 
-// What ExitProgram saves, done at most once per run (also on a close the user did not ask for).
+// Saves everything the end of the program keeps: the card-deck tab, "User"/"Name", the player's
+// and the opponent's records, the main window's and the pad's placement and the pad's log. Every
+// path that ends the program runs it, and so does a session checkpoint; it may run any number of
+// times, each run saving the state of that moment.
 void SaveOnExit();
+// The end asked for from outside (a termination signal, the session's end): saves as the exit
+// does, without the farewell or the deferred exit, and ends the event loop.
+void EndProgramAtOnce();
+// Connects the ends that do not come through the main window: termination signals, the session's
+// checkpoints and end, and the application's quitting.
+void InstallExitPaths();
 // Tests: ExitProgram records the end instead of ending the event loop.
 bool ProgramEnded();

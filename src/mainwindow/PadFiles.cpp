@@ -50,23 +50,52 @@ QString FrmPad::CleanFileName(const QString& text)
 {
     QString clean = text;
     for (const QChar c : {u'\\', u'/', u':', u'*', u'?', u'"', u'<', u'>', u'|'}) clean.remove(c);
+    // Control characters (a hand-edited name may hold a NUL or a tab) have no place in a file
+    // name either: a NUL would cut the name short and make a stray file.
+    clean.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
     return clean;
 }
 
+namespace {
+
+// The score file of the current player that exists now: the one the last-file setting names, or
+// the one of the usual name; "" when there is none.
+QString ExistingScoreFile(const QString& usualPath)
+{
+    const QString last = platform::GetSetting(QStringLiteral("Pad"), HumanPlayer.Name, {});
+    if (!last.isEmpty() && platform::FileExists(last)) return last;
+    return platform::FileExists(usualPath) ? usualPath : QString();
+}
+
+}  // namespace
+
 QString FrmPad::Save(bool boolQuiteMode)
 {
+    const QString base = AppFolder + CleanFileName(HumanPlayer.Name);
+    QString path = base + QStringLiteral(" scores.txt");
+    // A pad that holds nobody's log (the player's file was never loaded into it) has nothing to
+    // put in the player's place: the file that is there keeps its log.
+    if (PadLastIndex < 0 && PadLogOwner != HumanPlayer.Name) {
+        const QString existing = ExistingScoreFile(path);
+        if (!existing.isEmpty()) return existing;
+    }
+
     QByteArray data;
-    for (int32_t i = 0; i <= PadLastIndex; ++i)
-        data += platform::ToCp1252(PadEntries[static_cast<size_t>(i)] + QStringLiteral("\r\n"));
+    qsizetype size = 0;
+    for (int32_t i = 0; i <= PadLastIndex; ++i) size += PadEntries[static_cast<size_t>(i)].size() + 2;
+    data.reserve(size);
+    for (int32_t i = 0; i <= PadLastIndex; ++i) {
+        data += platform::ToCp1252(PadEntries[static_cast<size_t>(i)]);
+        data += "\r\n";
+    }
 
     // The file is replaced in one step, so a failed save never loses the previous log. An old
     // file that cannot be replaced is left alone and the next numbered name is tried.
-    const QString base = AppFolder + CleanFileName(HumanPlayer.Name);
-    QString path = base + QStringLiteral(" scores.txt");
     for (int n = 1;; ++n) {
         const bool oldFile = platform::FileExists(path);
         if (oldFile) MakeWritable(path);
-        if (platform::WriteFileAtomically(path, data)) {
+        // Only a file that is really there counts as saved.
+        if (platform::WriteFileAtomically(path, data) && platform::FileExists(path)) {
             platform::SaveSetting(QStringLiteral("Pad"), HumanPlayer.Name, path);
             return path;
         }
@@ -83,11 +112,25 @@ void FrmPad::LoadLast()
 {
     const QString path = platform::GetSetting(QStringLiteral("Pad"), HumanPlayer.Name, {});
     ClearAndUpdateText();
+    // The pad holds the player's log from now on, unless the file is there but cannot be read:
+    // then the empty pad must never be saved over it.
+    PadLogOwner = HumanPlayer.Name;
     if (path.isEmpty() || !platform::FileExists(path)) return;
     QFile file(platform::ResolvePath(path));
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const QString content = platform::FromCp1252(file.readAll());
+    if (!file.open(QIODevice::ReadOnly)) {
+        PadLogOwner.clear();
+        return;
+    }
+    // Of a very long file only the last part is read, from the start of a line.
+    const bool cut = file.size() > kLongestScoreFileLoad;
+    if (cut) file.seek(file.size() - kLongestScoreFileLoad);
+    QByteArray bytes = file.read(kLongestScoreFileLoad);
     file.close();
+    if (cut) bytes.remove(0, bytes.indexOf("\r\n") + 2);
+    const QString content = platform::FromCp1252(bytes);
+    if (cut)
+        AddLine(-1, Translate(QStringLiteral("This score file is very long: only its last part is shown.")), 0, true,
+                content.isEmpty());
     if (content.isEmpty()) return;
 
     // Lines end at CR LF; the end of the file right after a line end starts no further line.

@@ -68,16 +68,6 @@ QSizeF ScreenTwips()
     return {platform::PixelsToTwips(size.width()), platform::PixelsToTwips(size.height())};
 }
 
-// True when at least a corner's worth of the window would be on some screen.
-bool PlacementOnAnyScreen(const QRect& frame)
-{
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect visible = screen->availableGeometry().intersected(frame);
-        if (visible.width() >= 100 && visible.height() >= 50) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 FrmCrib::FrmCrib(QWidget* parent) : QMainWindow(parent)
@@ -432,29 +422,29 @@ void FrmCrib::Form_Load()
     // 1. Provisional place from "Main", kept on the screen.
     double width = OuterWidth();
     double height = OuterHeight();
-    double left = GetSettingNumber(QStringLiteral("Main"), QStringLiteral("Left"), screen.width() / 2 - width / 2);
-    double top = GetSettingNumber(QStringLiteral("Main"), QStringLiteral("Top"), screen.height() / 2 - height / 2);
+    double left = GetSettingNumber(QStringLiteral("Main"), QStringLiteral("Left"), screen.width() / 2 - width / 2,
+                                   -platform::kPlacementLimitTwips, platform::kPlacementLimitTwips);
+    double top = GetSettingNumber(QStringLiteral("Main"), QStringLiteral("Top"), screen.height() / 2 - height / 2,
+                                  -platform::kPlacementLimitTwips, platform::kPlacementLimitTwips);
     if (left + width - 1000 > screen.width()) left = screen.width() / 2 - width / 2;
     if (top + height - 1000 > screen.height()) top = screen.height() / 2 - height / 2;
     if (left < -500) left = 0;
     if (top < 0) top = 0;
     move(platform::TwipsToPixels(left), platform::TwipsToPixels(top));
 
-    // 2. Final size and place from "Form". A stored place that lies off every screen (a monitor
-    // that has gone) opens centred on the primary screen instead.
-    width = GetSettingNumber(QStringLiteral("Form"), QStringLiteral("Width"), kDesignWidth);
-    height = GetSettingNumber(QStringLiteral("Form"), QStringLiteral("Height"), kDesignHeight);
-    left = GetSettingNumber(QStringLiteral("Form"), QStringLiteral("Left"), screen.width() / 2 - kDesignWidth / 2);
-    top = GetSettingNumber(QStringLiteral("Form"), QStringLiteral("Top"), screen.height() / 2 - kDesignHeight / 2);
-    platform::SetOuterSizeTwips(*this, width, height);
-    const QSize outer = platform::OuterSizeFromClient(size());
-    QRect frame(platform::TwipsToPixels(left), platform::TwipsToPixels(top), outer.width(), outer.height());
-    if (!PlacementOnAnyScreen(frame)) {
-        const QScreen* primary = QGuiApplication::primaryScreen();
-        if (primary) frame.moveCenter(primary->availableGeometry().center());
-    }
-    move(frame.topLeft());
-    const int state = static_cast<int>(GetSettingNumber(QStringLiteral("Form"), QStringLiteral("State"), 0));
+    // 2. Final size and place from "Form". A hand-edited or stale value out of range takes its
+    // default, and the whole window is kept on a screen (a monitor that has gone, a size larger
+    // than the screen).
+    using platform::kPlacementLimitTwips;
+    const QString form = QStringLiteral("Form");
+    width = GetSettingNumber(form, QStringLiteral("Width"), kDesignWidth, 1, kPlacementLimitTwips);
+    height = GetSettingNumber(form, QStringLiteral("Height"), kDesignHeight, 1, kPlacementLimitTwips);
+    left = GetSettingNumber(form, QStringLiteral("Left"), screen.width() / 2 - kDesignWidth / 2, -kPlacementLimitTwips,
+                            kPlacementLimitTwips);
+    top = GetSettingNumber(form, QStringLiteral("Top"), screen.height() / 2 - kDesignHeight / 2, -kPlacementLimitTwips,
+                           kPlacementLimitTwips);
+    platform::PlaceWindowTwips(*this, left, top, width, height);
+    const int state = static_cast<int>(GetSettingNumber(form, QStringLiteral("State"), 0, 0, 2));
     SetWindowState(state == 2 ? 2 : 0);
 
     // 3. Initial look.
@@ -492,8 +482,8 @@ void FrmCrib::Form_Load()
     }
 
     // 6. Start-up language. 7. Match length (anything not a number counts as five games).
-    SetLanguage(static_cast<int>(GetSettingNumber(QStringLiteral("User"), QStringLiteral("Language"), 0)));
-    const double wins = GetSettingNumber(QStringLiteral("User"), QStringLiteral("Wins"), 0);
+    SetLanguage(static_cast<int>(GetSettingNumber(QStringLiteral("User"), QStringLiteral("Language"), 0, 0, 1)));
+    const double wins = GetSettingNumber(QStringLiteral("User"), QStringLiteral("Wins"), 0, -32768, 32767);
     SetMatchLength(wins == 0 ? 0 : 1);
 
     // 8. Clear.
@@ -558,6 +548,12 @@ void FrmCrib::closeEvent(QCloseEvent* e)
 
 void FrmCrib::Form_QueryUnload(bool& Cancel, int UnloadMode)
 {
+    SavePlacement();
+    ShutDown(Cancel, UnloadMode);
+}
+
+void FrmCrib::SavePlacement()
+{
     using platform::SaveNumberSetting;
     using platform::SaveSetting;
     const QString form = QStringLiteral("Form");
@@ -574,7 +570,6 @@ void FrmCrib::Form_QueryUnload(bool& Cancel, int UnloadMode)
     case 2: SaveSetting(form, QStringLiteral("State"), QStringLiteral("2")); break;
     default: break;  // minimised: the last normal placement stays stored
     }
-    ShutDown(Cancel, UnloadMode);
 }
 
 void FrmCrib::ShutDown(bool& Cancel, int UnloadMode)
@@ -582,9 +577,9 @@ void FrmCrib::ShutDown(bool& Cancel, int UnloadMode)
     tmeWinner->setEnabled(false);
     CloseBackgroundMusic();
     if (isVisible()) {
-        // The farewell and the unloads process events: a timer may end the program meanwhile.
+        // Everything is saved before the farewell, so that no saving waits behind a sound (and
+        // nothing is lost if the program is killed while it plays).
         QPointer<FrmCrib> alive(this);
-        PlaySoundEvent(1, QStringLiteral("ByeBye"), platform::SND_NODEFAULT);
         forms::UnloadStatsRulesAbout();
         // The pad's own unload clears its option; it is to reopen at the next start as it was.
         const Tagged padVisible = HumanPlayer.Game.PadVisible;
@@ -595,6 +590,10 @@ void FrmCrib::ShutDown(bool& Cancel, int UnloadMode)
             platform::SaveNumberSetting(QStringLiteral("Main"), QStringLiteral("Left"), platform::PixelsToTwips(pos().x()));
             platform::SaveNumberSetting(QStringLiteral("Main"), QStringLiteral("Top"), platform::PixelsToTwips(pos().y()));
         }
+        SaveOnExit();
+        // The farewell processes events: a timer may end the program meanwhile.
+        PlaySoundEvent(1, QStringLiteral("ByeBye"), platform::SND_NODEFAULT);
+        if (!alive) return;
     }
     if (UnloadMode == 0) {
         Cancel = true;

@@ -136,6 +136,9 @@ public:
     // The close request; UnloadMode 0 = the user, 1 = the program's own unload, other = the system.
     void Form_QueryUnload(bool& Cancel, int UnloadMode);
     void ShutDown(bool& Cancel, int UnloadMode);
+    // Writes the "Form" placement as a close does: size and place of a normal window, the state
+    // alone of a maximised one, nothing for a minimised one.
+    void SavePlacement();
 
     // Timer ticks.
     void tmeEnd_Timer();

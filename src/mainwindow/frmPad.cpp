@@ -36,14 +36,15 @@ constexpr double kDesignWidth = 4965;
 constexpr double kDesignHeight = 3345;
 constexpr double kBarThickness = 255;
 
-// A value of the "Pad" section as a number: the default when it is absent, the current value
-// when it is there but not a number.
-double PadSetting(const QString& key, double defaultValue, double currentValue)
+// A value of the "Pad" section as a number: the default when it is absent or out of range
+// (lowest..highest), the current value when it is there but not a number.
+double PadSetting(const QString& key, double defaultValue, double currentValue, double lowest)
 {
     const QString text = platform::GetSetting(QStringLiteral("Pad"), key, QStringLiteral("\x01"));
     if (text == QStringLiteral("\x01")) return defaultValue;
     if (!platform::IsNumeric(text)) return currentValue;
-    return platform::LeadingNumber(text);
+    const double value = platform::LeadingNumber(text);
+    return value >= lowest && value <= platform::kPlacementLimitTwips ? value : defaultValue;
 }
 
 int ClampToInt(double value)
@@ -219,6 +220,7 @@ void FrmPad::AddLine(int UserIndex, const QString& NewLine, int AddToScore, bool
         text = QLatin1Char('[') + name + QLatin1Char(']') + tag + QStringLiteral("  ") + NewLine;
     }
     PadEntries.push_back(text);
+    PadLogOwner = HumanPlayer.Name;  // a log with entries is the current player's
     PadEntryColor.push_back(static_cast<int16_t>(seat ? UserIndex : -1));
     PadLastIndex = static_cast<int32_t>(PadEntries.size()) - 1;
     PadWidestRow = std::max(PadWidestRow, LongestRowLength(text));
@@ -325,10 +327,11 @@ void FrmPad::Form_Load()
     const double mainWidth = frmCrib ? frmCrib->OuterWidth() : 11445;
     const double mainHeight = frmCrib ? frmCrib->OuterHeight() : 7335;
     const double mainTop = frmCrib ? platform::PixelsToTwips(frmCrib->pos().y()) : 0;
-    const double width = PadSetting(QStringLiteral("Width"), mainWidth / 2, OuterWidth());
-    const double height = PadSetting(QStringLiteral("Height"), mainHeight, OuterHeight());
-    double left = PadSetting(QStringLiteral("Left"), 0, platform::PixelsToTwips(pos().x()));
-    double top = PadSetting(QStringLiteral("Top"), mainTop - 250, platform::PixelsToTwips(pos().y()));
+    constexpr double kAnyPlace = -platform::kPlacementLimitTwips;
+    const double width = PadSetting(QStringLiteral("Width"), mainWidth / 2, OuterWidth(), 1);
+    const double height = PadSetting(QStringLiteral("Height"), mainHeight, OuterHeight(), 1);
+    double left = PadSetting(QStringLiteral("Left"), 0, platform::PixelsToTwips(pos().x()), kAnyPlace);
+    double top = PadSetting(QStringLiteral("Top"), mainTop - 250, platform::PixelsToTwips(pos().y()), kAnyPlace);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
     const double screenWidth = platform::PixelsToTwips(screenSize.width());
@@ -337,8 +340,8 @@ void FrmPad::Form_Load()
     if (top + height > screenHeight) top = screenHeight / 2 - height / 2;
     if (left < 0) left = 0;
     if (top < 0) top = 0;
-    platform::SetOuterSizeTwips(*this, width, height);
-    move(platform::TwipsToPixels(left), platform::TwipsToPixels(top));
+    // Whatever is left over (a pad larger than the screen) is made to fit the screen.
+    platform::PlaceWindowTwips(*this, left, top, width, height);
 
     TranslatePadForm(*this);
     Form_Resize();
@@ -366,17 +369,21 @@ void FrmPad::Form_Resize()
 
 void FrmPad::Form_Unload()
 {
-    using platform::SaveNumberSetting;
-    const QString pad = QStringLiteral("Pad");
-    if (!isMinimized()) {
-        SaveNumberSetting(pad, QStringLiteral("Width"), OuterWidth());
-        SaveNumberSetting(pad, QStringLiteral("Height"), OuterHeight());
-        SaveNumberSetting(pad, QStringLiteral("Left"), platform::PixelsToTwips(pos().x()));
-        SaveNumberSetting(pad, QStringLiteral("Top"), platform::PixelsToTwips(pos().y()));
-    }
+    SavePlacement();
     Save(true);
     HumanPlayer.Game.PadVisible = Tagged::boolean(false);
     if (frmCrib && frmCrib->isVisible() && !frmCrib->isMinimized()) frmCrib->activateWindow();
+}
+
+void FrmPad::SavePlacement()
+{
+    using platform::SaveNumberSetting;
+    if (isMinimized()) return;
+    const QString pad = QStringLiteral("Pad");
+    SaveNumberSetting(pad, QStringLiteral("Width"), OuterWidth());
+    SaveNumberSetting(pad, QStringLiteral("Height"), OuterHeight());
+    SaveNumberSetting(pad, QStringLiteral("Left"), platform::PixelsToTwips(pos().x()));
+    SaveNumberSetting(pad, QStringLiteral("Top"), platform::PixelsToTwips(pos().y()));
 }
 
 void FrmPad::Form_KeyDown(int& KeyCode)

@@ -40,16 +40,22 @@ public:
     // Exchanges the seats of all seat entries (the players changed seats).
     void SwitchColors();
     // Writes the log to the player's score file and returns its path ("" when it could not be
-    // written; then the old file and the last-file setting stay as they were).
+    // written; then the old file and the last-file setting stay as they were). An empty log is
+    // never written over a score file the pad has not loaded: that file stays and its path comes
+    // back.
     QString Save(bool boolQuiteMode = false);
-    // Replaces the log by the lines of the player's last score file.
+    // Replaces the log by the lines of the player's last score file. Of a file larger than
+    // kLongestScoreFileLoad only the last part is loaded, under a note that says so.
     void LoadLast();
+    static constexpr qint64 kLongestScoreFileLoad = 2 * 1024 * 1024;
 
     // --- events ---
     void Form_Load();
     void Form_Resize();
     // The closing (Exit or the close box): placement, a quiet save, the pad option off.
     void Form_Unload();
+    // Writes the window's size and place to the "Pad" settings, unless it is minimised.
+    void SavePlacement();
     // Every key reaches this first; the pad has no key commands of its own.
     void Form_KeyDown(int& KeyCode);
     // The File menu enables its items as it opens.

@@ -135,6 +135,8 @@ bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* e
         return false;
     };
     if (QFileInfo(target).isDir()) return fail(QStringLiteral("%1 is a folder").arg(target));
+    // A NUL would end the name early at the system's call: the file would land elsewhere.
+    if (target.contains(QChar(0))) return fail(QStringLiteral("%1 holds a NUL character").arg(target));
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
     if (file.write(data) != data.size()) {

@@ -2,6 +2,7 @@
 
 #include <cfenv>
 #include <charconv>
+#include <limits>
 #include <cmath>
 #include <string>
 
@@ -16,6 +17,14 @@ double RoundHalfEven(double value)
     const double rounded = std::nearbyint(value);
     std::fesetround(mode);
     return rounded;
+}
+
+int SaturateToInt(double value)
+{
+    if (std::isnan(value)) return 0;
+    if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(value);
 }
 
 namespace {

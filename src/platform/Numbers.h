@@ -14,9 +14,12 @@ double LeadingNumber(const QString& text);
 // True when the whole text (blanks around it aside) is a number.
 bool IsNumeric(const QString& text);
 
+// A whole number as an int: values beyond the int range are held at its ends, NaN gives 0.
+int SaturateToInt(double value);
+
 // 15 twips make one pixel.
 constexpr double kTwipsPerPixel = 15.0;
-inline int TwipsToPixels(double twips) { return static_cast<int>(RoundHalfEven(twips / kTwipsPerPixel)); }
+inline int TwipsToPixels(double twips) { return SaturateToInt(RoundHalfEven(twips / kTwipsPerPixel)); }
 inline double PixelsToTwips(double pixels) { return pixels * kTwipsPerPixel; }
 
 // The shortest decimal text of a single-precision value, whole numbers without a decimal point

@@ -66,6 +66,12 @@ double GetSettingNumber(const QString& section, const QString& key, double defau
     return IsNumeric(text) ? LeadingNumber(text) : defaultValue;
 }
 
+double GetSettingNumber(const QString& section, const QString& key, double defaultValue, double lowest, double highest)
+{
+    const double value = GetSettingNumber(section, key, defaultValue);
+    return value >= lowest && value <= highest ? value : defaultValue;
+}
+
 void UseSettingsFile(const QString& iniPath)
 {
     gSettingsFile = iniPath;

@@ -11,6 +11,9 @@ void DeleteSetting(const QString& section, const QString& key);
 
 // A value read as a number; a value that cannot be read as a number gives the default.
 double GetSettingNumber(const QString& section, const QString& key, double defaultValue);
+// The same, held to a range: a value below lowest or above highest (a hand-edited "1e30") gives
+// the default too.
+double GetSettingNumber(const QString& section, const QString& key, double defaultValue, double lowest, double highest);
 // Writes a number as the shortest text of its single-precision value ("11445", "5722.5").
 void SaveNumberSetting(const QString& section, const QString& key, double value);
 

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Termination.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -79,6 +81,19 @@ int WaveLengthMs(const Mix_Chunk* chunk)
     const int bytesPerFrame = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
     if (bytesPerFrame <= 0) return 0;
     return static_cast<int>(static_cast<qint64>(chunk->alen) / bytesPerFrame * 1000 / frequency);
+}
+
+// The longest a synchronous wave holds the caller. The game's own waves are far shorter; a long
+// wave of a user's sound set plays on while the game goes on.
+constexpr qint64 kLongestSynchronousWaitMs = 3000;
+
+// Holds the caller until the wave has played, at most its length and kLongestSynchronousWaitMs,
+// and not at all once the program has been asked to end (its exit must not wait behind a sound).
+void WaitForWave()
+{
+    const qint64 length = std::min<qint64>(WaveLengthMs(gWave) + 100, kLongestSynchronousWaitMs);
+    const qint64 deadline = NowMilliseconds() + length;
+    while (Mix_Playing(kWaveChannel) && NowMilliseconds() < deadline && !TerminationRequested()) QThread::msleep(5);
 }
 
 void FreeWave()
@@ -264,11 +279,7 @@ bool PlayWave(const QString& path, long flags)
     gWave = chunk;
     if (Mix_PlayChannel(kWaveChannel, gWave, 0) < 0) return false;
 
-    if (!(flags & SND_ASYNC) && !FastTime()) {
-        // A synchronous wave holds the caller until it has played (never longer than its length).
-        const qint64 deadline = NowMilliseconds() + WaveLengthMs(gWave) + 100;
-        while (Mix_Playing(kWaveChannel) && NowMilliseconds() < deadline) QThread::msleep(5);
-    }
+    if (!(flags & SND_ASYNC) && !FastTime()) WaitForWave();
     return true;
 }
 

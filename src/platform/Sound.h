@@ -13,8 +13,9 @@ constexpr long SND_ASYNC = 0x0001;
 constexpr long SND_NODEFAULT = 0x0002;
 constexpr long SND_NOSTOP = 0x0010;
 
-// Plays a wave file. Without SND_ASYNC it returns when the sound has finished (in fast mode at
-// once, the wave playing on); with SND_NOSTOP a sound already playing is kept and the new one
+// Plays a wave file. Without SND_ASYNC it returns when the sound has finished, but after a few
+// seconds at most and at once when the program is asked to end (in fast mode at once, the wave
+// playing on in every case); with SND_NOSTOP a sound already playing is kept and the new one
 // skipped (returns false). An empty path stops the wave being played. A missing or unreadable
 // file plays nothing and returns false; so does everything when no audio device can be opened.
 bool PlayWave(const QString& path, long flags);

@@ -8,10 +8,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
+#include <list>
 
 namespace platform {
 
@@ -66,21 +66,87 @@ int PointsToPixels(double points)
 
 SharpRenderer gSharpRenderer = nullptr;
 
-// The picture scaled to a size, made once and kept in the pixmap cache.
+// The store of pictures made for a size, least recently used first.
+struct KeptPicture {
+    QString key;
+    QPixmap picture;
+    qint64 bytes = 0;
+};
+std::list<KeptPicture> gKept;
+qint64 gKeptBytes = 0;
+
+qint64 PictureBytes(const QPixmap& picture)
+{
+    return static_cast<qint64>(picture.width()) * picture.height() * std::max(1, picture.depth()) / 8;
+}
+
+// A kept picture that only the store holds is shown nowhere.
+bool Unshown(const KeptPicture& kept)
+{
+    return kept.picture.isDetached();
+}
+
+// Frees the pictures no control shows beyond their share, then, above the bound, the least
+// recently used of all.
+void TrimKeptPictures()
+{
+    qint64 unshownBytes = 0;
+    for (const KeptPicture& kept : gKept)
+        if (Unshown(kept)) unshownBytes += kept.bytes;
+    for (auto it = gKept.begin(); it != gKept.end() && unshownBytes > kPictureCacheUnshownBytes;) {
+        if (!Unshown(*it)) {
+            ++it;
+            continue;
+        }
+        unshownBytes -= it->bytes;
+        gKeptBytes -= it->bytes;
+        it = gKept.erase(it);
+    }
+    while (gKeptBytes > kPictureCacheLimitBytes && gKept.size() > 1) {
+        gKeptBytes -= gKept.front().bytes;
+        gKept.pop_front();
+    }
+}
+
+// The picture scaled to a size, made once and kept.
 QPixmap ScaledPicture(const QPixmap& picture, const QSize& size)
 {
-    const QString key = QStringLiteral("brannock-scaled-%1-%2x%3").arg(picture.cacheKey()).arg(size.width()).arg(size.height());
-    static const bool roomy = (QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 64 * 1024)), true);
-    (void)roomy;
-    QPixmap scaled;
-    if (QPixmapCache::find(key, &scaled)) return scaled;
-    if (gSharpRenderer) scaled = gSharpRenderer(picture, size);
-    if (scaled.isNull()) scaled = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QPixmapCache::insert(key, scaled);
-    return scaled;
+    const QString key = QStringLiteral("scaled-%1-%2x%3").arg(picture.cacheKey()).arg(size.width()).arg(size.height());
+    return CachedPicture(key, [&] {
+        QPixmap scaled;
+        if (gSharpRenderer) scaled = gSharpRenderer(picture, size);
+        if (scaled.isNull()) scaled = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return scaled;
+    });
 }
 
 }  // namespace
+
+QPixmap CachedPicture(const QString& key, const std::function<QPixmap()>& make)
+{
+    for (auto it = gKept.begin(); it != gKept.end(); ++it) {
+        if (it->key != key) continue;
+        gKept.splice(gKept.end(), gKept, it);  // now the most recently used
+        return gKept.back().picture;
+    }
+    const QPixmap picture = make();
+    const qint64 bytes = PictureBytes(picture);
+    gKept.push_back({key, picture, bytes});
+    gKeptBytes += bytes;
+    TrimKeptPictures();
+    return picture;
+}
+
+qint64 PictureCacheBytes()
+{
+    return gKeptBytes;
+}
+
+void ClearPictureCache()
+{
+    gKept.clear();
+    gKeptBytes = 0;
+}
 
 void SetSharpRenderer(SharpRenderer renderer)
 {
@@ -365,15 +431,29 @@ void PictureBox::Cls()
 void PictureBox::SetPicture(const QPixmap& picture)
 {
     picture_ = picture;
+    shown_ = QPixmap();
     update();
+}
+
+void PictureBox::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    shown_ = QPixmap();  // a hidden box shows nothing: its picture may go from the store
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), ColorFromRgbValue(backColor_));
-    if (!picture_.isNull() && !size().isEmpty())
-        p.drawPixmap(0, 0, picture_.size() == size() ? picture_ : ScaledPicture(picture_, size()));
+    if (!picture_.isNull() && !size().isEmpty()) {
+        if (picture_.size() == size()) {
+            shown_ = QPixmap();
+            p.drawPixmap(0, 0, picture_);
+        } else {
+            if (shown_.size() != size()) shown_ = ScaledPicture(picture_, size());
+            p.drawPixmap(0, 0, shown_);
+        }
+    }
     if (!canvas_.isNull()) p.drawPixmap(0, 0, canvas_);
     if (borderStyle_ == 1) {
         p.setPen(QPen(QColor(0, 0, 0), 1));
@@ -412,6 +492,7 @@ Image::Image(QWidget* parent, bool stretch) : QWidget(parent), Control(this), st
 void Image::SetPicture(const QPixmap& picture)
 {
     picture_ = picture;
+    shown_ = QPixmap();
     if (!stretch_ && !picture_.isNull()) Move(Left(), Top(), PixelsToTwips(picture_.width()), PixelsToTwips(picture_.height()));
     update();
 }
@@ -427,10 +508,19 @@ void Image::paintEvent(QPaintEvent*)
 {
     if (picture_.isNull()) return;
     QPainter p(this);
-    if (stretch_ && picture_.size() != size() && !size().isEmpty())
-        p.drawPixmap(0, 0, ScaledPicture(picture_, size()));
-    else
+    if (stretch_ && picture_.size() != size() && !size().isEmpty()) {
+        if (shown_.size() != size()) shown_ = ScaledPicture(picture_, size());
+        p.drawPixmap(0, 0, shown_);
+    } else {
+        shown_ = QPixmap();
         p.drawPixmap(0, 0, picture_);
+    }
+}
+
+void Image::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    shown_ = QPixmap();  // a hidden image shows nothing: its picture may go from the store
 }
 
 void Image::mousePressEvent(QMouseEvent* e)

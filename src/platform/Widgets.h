@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QWidget>
+#include <functional>
 
 namespace platform {
 
@@ -158,6 +159,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -167,6 +169,7 @@ private:
     int borderStyle_ = 0;
     QPixmap canvas_;
     QPixmap picture_;
+    QPixmap shown_;  // the picture at the box's size, while the box shows it
 };
 
 // An image control: shows one picture, stretched to its size or at the picture's own size.
@@ -190,12 +193,14 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     QPixmap picture_;
+    QPixmap shown_;  // the picture stretched to the control's size, while the control shows it
     bool stretch_;
 };
 
@@ -229,6 +234,17 @@ private:
 // empty one for a picture it does not know (which is then scaled smoothly).
 using SharpRenderer = QPixmap (*)(const QPixmap& picture, const QSize& size);
 void SetSharpRenderer(SharpRenderer renderer);
+
+// Pictures made for one size (stretched pictures, boards drawn to fit) are kept in one store that
+// is bounded by bytes, not by count. A picture that no control shows any more (a size the window
+// has left) is freed first, and such pictures are kept only up to a small share of the bound.
+constexpr qint64 kPictureCacheLimitBytes = 32 * 1024 * 1024;
+constexpr qint64 kPictureCacheUnshownBytes = 8 * 1024 * 1024;
+// The picture kept under key, made by make() when it is not kept yet.
+QPixmap CachedPicture(const QString& key, const std::function<QPixmap()>& make);
+// Bytes of the pictures kept now, and forgetting them all (tests, benchmarks).
+qint64 PictureCacheBytes();
+void ClearPictureCache();
 
 // Position of a mouse event in twips of the widget.
 QPointF EventTwips(const QPointF& pixels);

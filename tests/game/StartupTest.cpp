@@ -116,13 +116,17 @@ TEST_F(StartupTest, StartUsesTheStoredPlayerName)
     EXPECT_EQ(frmCrib->lblColor[PlayerSeat]->Caption(), QStringLiteral("Marguerite"));
 }
 
-TEST_F(StartupTest, SaveOnExitSavesOnlyOnce)
+// A session checkpoint (or a log-out that is then cancelled) saves, and the real exit later
+// still saves the state of its own moment.
+TEST_F(StartupTest, ACheckpointSaveDoesNotKeepTheRealExitFromSaving)
 {
+    LoadMainWindow();
     HumanPlayer.Name = QStringLiteral("First");
     SaveOnExit();
-    HumanPlayer.Name = QStringLiteral("Second");
-    SaveOnExit();
     EXPECT_EQ(platform::GetSetting("User", "Name"), QStringLiteral("First"));
+    HumanPlayer.Name = QStringLiteral("Second");
+    ExitProgram();
+    EXPECT_EQ(platform::GetSetting("User", "Name"), QStringLiteral("Second"));
 }
 
 }  // namespace

@@ -38,15 +38,16 @@ TEST_F(MainWindowTest, FirstStartOpensAtTheDesignSizeCentredAndNormal)
 
 TEST_F(MainWindowTest, StoredFormPlacementWinsOverTheMainPlace)
 {
+    // The offscreen screen is 800 x 600 pixels: the stored window fits on it.
     SaveSetting("Main", "Left", "900000");  // far off: corrected, then replaced anyway
-    SaveSetting("Form", "Width", "13000");
+    SaveSetting("Form", "Width", "11700");
     SaveSetting("Form", "Height", "8000");
-    SaveSetting("Form", "Left", "1500");
+    SaveSetting("Form", "Left", "150");
     SaveSetting("Form", "Top", "750");
     FrmCrib& f = LoadMainWindow();
-    EXPECT_DOUBLE_EQ(f.OuterWidth(), 13005);  // whole pixels: 13000 twips is 866.67 px
-    EXPECT_NEAR(f.OuterHeight(), 8000, 15);
-    EXPECT_EQ(f.pos(), QPoint(100, 50));
+    EXPECT_DOUBLE_EQ(f.OuterWidth(), 11700);
+    EXPECT_NEAR(f.OuterHeight(), 8000, 15);  // whole pixels: 8000 twips is 533.33 px
+    EXPECT_EQ(f.pos(), QPoint(10, 50));
 }
 
 TEST_F(MainWindowTest, PlacementOffEveryScreenOpensCentredOnThePrimaryScreen)

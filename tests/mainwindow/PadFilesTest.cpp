@@ -7,10 +7,12 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QImage>
 #include <QProcess>
+#include <functional>
 #include <set>
 
 namespace {
@@ -92,6 +94,107 @@ TEST_F(PadFilesTest, NamesLoseTheCharactersAFileNameCannotHoldButTheSettingKeeps
     EXPECT_EQ(path, AppFolder + QStringLiteral("ABCD scores.txt"));
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_EQ(GetSetting("Pad", HumanPlayer.Name), path);
+}
+
+// A hand-edited name may hold control characters; the file name drops them (a NUL would cut the
+// name short and leave a stray file while the save was recorded as done).
+TEST_F(PadFilesTest, NamesLoseTheirControlCharactersAndTheSaveIsRealWhenReported)
+{
+    const struct {
+        QString name;
+        const char* file;
+    } cases[] = {
+        {QStringLiteral("Ann") + QChar(0) + QStringLiteral("ette"), "Annette scores.txt"},
+        {QStringLiteral("Tab\tName"), "TabName scores.txt"},
+        {QStringLiteral("Bell\aLine\r\nEnd"), "BellLineEnd scores.txt"},
+        {QStringLiteral("Del") + QChar(0x7f) + QChar(0x85) + QStringLiteral("ta"), "Delta scores.txt"},
+    };
+    for (const auto& c : cases) {
+        HumanPlayer.Name = c.name;
+        Pad().ClearAndUpdateText();
+        Pad().AddLine(0, QStringLiteral("Go"), 1, false, true);
+        const QString path = Pad().Save(true);
+        EXPECT_EQ(path, AppFolder + QString::fromLatin1(c.file));
+        EXPECT_EQ(Read(path), QByteArray("[") + platform::ToCp1252(c.name) + "] [1]  Go\r\n");
+        EXPECT_EQ(GetSetting("Pad", HumanPlayer.Name), path);
+    }
+    // Nothing else was written beside the score files.
+    QStringList files = QDir(AppFolder).entryList(QDir::Files);
+    files.sort();
+    EXPECT_EQ(files, QStringList({"Annette scores.txt", "BellLineEnd scores.txt", "Delta scores.txt", "TabName scores.txt"}));
+}
+
+TEST_F(PadFilesTest, AWriteThatCannotLandWhereAskedIsNoSave)
+{
+    EXPECT_FALSE(platform::WriteFileAtomically(AppFolder + QStringLiteral("cut") + QChar(0) + QStringLiteral("short.txt"), "x"));
+    EXPECT_FALSE(QFileInfo::exists(AppFolder + QStringLiteral("cut")));
+}
+
+// The pad never empties a score file it has not loaded: a start whose pad was cleared before it
+// read the player's file must not wipe the file at the exit; once the file was loaded, or entries
+// were made, the pad's log is the player's and is saved as it is.
+TEST_F(PadFilesTest, AnEmptyPadIsNeverSavedOverAScoreFileItHasNotLoaded)
+{
+    const QByteArray twoLines = "[Player 1]  Fifteen two\r\n[Brannock]  Go\r\n";
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        QByteArray kept;
+    } cases[] = {
+        {"cleared, never loaded", [] { Pad().ClearAndUpdateText(); }, twoLines},
+        {"another player's log loaded",
+         [] {
+             HumanPlayer.Name = QStringLiteral("Someone Else");
+             Pad().LoadLast();
+             HumanPlayer.Name = QStringLiteral("Player 1");
+         },
+         twoLines},
+        {"loaded, then cleared by the player",
+         [] {
+             Pad().LoadLast();
+             Pad().ClearAndUpdateText();
+         },
+         QByteArray()},
+        {"an entry made, then cleared",
+         [] {
+             Pad().AddLine(0, QStringLiteral("Go"), 1, false, true);
+             Pad().ClearAndUpdateText();
+         },
+         QByteArray()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PadLogOwner.clear();
+        Write(ScoreFile(), twoLines);
+        platform::SaveSetting("Pad", "Player 1", ScoreFile());
+        c.before();
+        EXPECT_EQ(Pad().Save(true), ScoreFile());
+        EXPECT_EQ(Read(ScoreFile()), c.kept);
+        UnloadPad();  // the closing saves too
+        EXPECT_EQ(Read(ScoreFile()), c.kept);
+    }
+}
+
+// A score file far beyond any real game's log loads its last part only, under a note.
+TEST_F(PadFilesTest, AVeryLargeScoreFileLoadsItsLastPartUnderANote)
+{
+    QByteArray bytes;
+    const QByteArray line = "[Player 1]  Fifteen two and a pair is four.\r\n";  // 46 bytes
+    const int lines = static_cast<int>(3 * FrmPad::kLongestScoreFileLoad / line.size());
+    bytes.reserve(lines * line.size() + 32);
+    for (int i = 0; i < lines; ++i) bytes += line;
+    bytes += "[Brannock]  The last line\r\n";
+    Write(ScoreFile(), bytes);
+    platform::SaveSetting("Pad", "Player 1", ScoreFile());
+    Pad().LoadLast();
+
+    ASSERT_GT(PadLastIndex, 1);
+    EXPECT_EQ(PadEntries.front(), QStringLiteral("This score file is very long: only its last part is shown."));
+    EXPECT_EQ(PadEntries.back(), QStringLiteral("[Brannock]  The last line"));
+    // Whole lines only, and no more of them than the part holds.
+    EXPECT_EQ(PadEntries[1], QStringLiteral("[Player 1]  Fifteen two and a pair is four."));
+    EXPECT_LE(static_cast<qint64>(PadLastIndex) * line.size(), FrmPad::kLongestScoreFileLoad + line.size());
+    EXPECT_EQ(Pad().vscPad->value(), 100);
 }
 
 TEST_F(PadFilesTest, AnEmptyPadSavesAnEmptyFile)

@@ -1,9 +1,12 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
+#include <QScreen>
 #include <QWidget>
+#include <limits>
 
 namespace {
 
@@ -57,6 +60,42 @@ TEST_F(DesktopTest, OuterSizesAddTheFrameAllowanceAndRoundHalfEven)
 
     SetOuterSizeTwips(window, 100.5 * 15, 101.5 * 15);  // half pixels go to the even side
     EXPECT_EQ(window.size(), QSize(100 - kFrameAllowanceX, 102 - kFrameAllowanceY));
+}
+
+TEST_F(DesktopTest, OuterSizesOfAbsurdWindowsDoNotOverflow)
+{
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    EXPECT_EQ(ClientSizeFromOuter({least, least}), QSize(0, 0));
+    EXPECT_EQ(OuterSizeFromClient({most, most}), QSize(most, most));
+}
+
+// A frame is moved, and shrunk when it must be, into the available area of the screen it
+// overlaps most (the primary screen when it overlaps none).
+TEST_F(DesktopTest, FramesAreFittedWhollyOntoAScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int w = area.width();
+    const int h = area.height();
+    const struct {
+        QRect frame;
+        QRect fitted;
+    } cases[] = {
+        {QRect(10, 20, 300, 200), QRect(10, 20, 300, 200)},            // fits: kept
+        {QRect(w - 100, 20, 300, 200), QRect(w - 300, 20, 300, 200)},  // over the right edge
+        {QRect(-150, -80, 300, 200), QRect(0, 0, 300, 200)},           // over the top left corner
+        {QRect(10, 20, 300, 3 * h), QRect(10, 0, 300, h)},             // taller than the screen
+        {QRect(-5 * w, 7 * h, 4 * w, 4 * h), QRect(0, 0, w, h)},       // off every screen and huge
+    };
+    for (const auto& c : cases) {
+        const QRect expected = c.fitted.translated(area.topLeft());
+        EXPECT_EQ(FitFrameOnScreen(c.frame.translated(area.topLeft())), expected)
+            << c.frame.x() << "," << c.frame.y() << " " << c.frame.width() << "x" << c.frame.height();
+    }
+
+    QWidget window;
+    PlaceWindowTwips(window, -1e30, 1e30, 1e30, 1e30);
+    EXPECT_EQ(QRect(window.pos(), OuterSizeFromClient(window.size())), area);
 }
 
 TEST_F(DesktopTest, TheLeftButtonStateCanBeInjected)

@@ -2,6 +2,7 @@
 #include "support/TestSupport.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -9,6 +10,22 @@ using platform::FormatSingle;
 using platform::IsNumeric;
 using platform::LeadingNumber;
 using platform::RoundHalfEven;
+
+// Sizes and places from anywhere turn into pixels without overflowing.
+TEST(Numbers, TwipsBeyondTheIntRangeAreHeldAtItsEnds)
+{
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    const struct {
+        double twips;
+        int pixels;
+    } cases[] = {
+        {1e30, most}, {-1e30, least}, {4e10 * 15, most}, {-4e10 * 15, least}, {HUGE_VAL, most},
+        {-HUGE_VAL, least}, {NAN, 0}, {15.0 * most, most}, {-15.0 * 1000, -1000},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::TwipsToPixels(c.twips), c.pixels) << c.twips;
+    EXPECT_EQ(platform::SaturateToInt(-2.75), -2);
+}
 
 TEST(Numbers, RoundHalfEvenSendsHalvesToTheEvenNeighbour)
 {

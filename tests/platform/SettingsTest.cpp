@@ -51,6 +51,23 @@ TEST_F(SettingsTest, NumbersFallBackToTheDefaultWhenTheTextIsNoNumber)
     EXPECT_EQ(GetSettingNumber("Form", "Missing", 97), 97);
 }
 
+// A number read with its range: out of it (however it is written) is as good as absent.
+TEST_F(SettingsTest, NumbersOutOfTheirRangeGiveTheDefault)
+{
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"0", 0},       {"100", 100},        {"-100", -100},       {"99.5", 99.5},   {"101", 7},
+        {"-101", 7},    {"1e30", 7},         {"-1e30", 7},         {"4e10", 7},      {"99999999", 7},
+        {"&H64", 100},  {"&HFFFFFFFFFF", 7}, {"1e400", 7},         {"nan", 7},       {"inf", 7},
+    };
+    for (const auto& c : cases) {
+        SaveSetting("Form", "Width", c.text);
+        EXPECT_EQ(GetSettingNumber("Form", "Width", 7, -100, 100), c.expected) << c.text;
+    }
+}
+
 TEST_F(SettingsTest, HandEditedFileIsReadAsTexts)
 {
     const QString path = TestPath("edited.ini");

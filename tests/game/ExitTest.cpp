@@ -1,0 +1,163 @@
+// Every way the program ends keeps the same things: the player's name, the card-deck tab, the
+// windows' places and the pad's log. A long farewell sound or a termination signal during a
+// synchronous wave does not hold up the end nor lose any of it.
+#include "game/Startup.h"
+#include "mainwindow/frmCrib.h"
+#include "mainwindow/frmPad.h"
+#include "options/Sounds.h"
+#include "options/frmCards.h"
+#include "platform/Termination.h"
+#include "support/WindowTest.h"
+
+#include <QDataStream>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTabBar>
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using platform::GetSetting;
+
+// A wave of silence, `seconds` long (mono, 16 bits, 11025 frames a second).
+QByteArray SilentWave(int seconds)
+{
+    const quint32 rate = 11025;
+    const quint32 bytes = rate * 2 * static_cast<quint32>(seconds);
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + bytes);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << rate << rate * 2 << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << bytes;
+    return data + QByteArray(static_cast<qsizetype>(bytes), '\0');
+}
+
+class ExitTest : public WindowTest {
+protected:
+    void TearDown() override
+    {
+        platform::ClearTerminationRequest();
+        platform::ShutdownSound();
+        platform::RecordSounds(true);
+        platform::SetFastTime(true);
+        WindowTest::TearDown();
+    }
+
+    // A running program whose player has something of each kind to keep.
+    void StartAndPlayABit()
+    {
+        platform::SaveSetting("User", "Name", "Marguerite");
+        Main();
+        frmCards->tbsCards->setCurrentIndex(1);  // the card-deck tab "2"
+        frmCrib->move(40, 30);
+        Pad().AddLine(-1, QStringLiteral("Fifteen two, fifteen four."), 0, false, true);
+    }
+
+    // The farewell of the main window is a wave far longer than any the game ships.
+    void GiveTheFarewellALongWave()
+    {
+        ASSERT_TRUE(QDir().mkpath(AppFolder + QStringLiteral("Sounds")));
+        QFile wave(AppFolder + QStringLiteral("Sounds/byebye.wav"));
+        ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
+        wave.write(SilentWave(60));
+        wave.close();
+        platform::RecordSounds(false);
+        platform::SetFastTime(false);
+    }
+
+    static void RunEventsUntilTheEnd(int limitMs)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!ProgramEnded() && timer.elapsed() < limitMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+
+    void ExpectEverythingKept()
+    {
+        EXPECT_EQ(GetSetting("User", "Name"), QStringLiteral("Marguerite"));
+        EXPECT_EQ(GetSetting("User", "CardDeckIndex"), QStringLiteral("2"));
+        EXPECT_EQ(GetSetting("Form", "Left"), QStringLiteral("600"));
+        EXPECT_EQ(GetSetting("Form", "Top"), QStringLiteral("450"));
+        QFile log(AppFolder + QStringLiteral("Marguerite scores.txt"));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_EQ(log.readAll(), QByteArray("Fifteen two, fifteen four.\r\n"));
+    }
+};
+
+TEST_F(ExitTest, ALongFarewellSoundDoesNotHoldUpTheExit)
+{
+    StartAndPlayABit();
+    GiveTheFarewellALongWave();
+    QElapsedTimer timer;
+    timer.start();
+    frmCrib->mnuExit->trigger();
+    RunEventsUntilTheEnd(20000);
+    ASSERT_TRUE(ProgramEnded());
+    // The farewell holds the exit a few seconds at most, not the minute the wave lasts.
+    EXPECT_LT(timer.elapsed(), 10000);
+    ExpectEverythingKept();
+}
+
+TEST_F(ExitTest, ATerminationSignalDuringASynchronousWaveEndsTheProgramAndKeepsEverything)
+{
+    InstallExitPaths();
+    StartAndPlayABit();
+    GiveTheFarewellALongWave();
+    QElapsedTimer timer;
+    timer.start();
+    std::thread sender([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ::kill(::getpid(), SIGTERM);
+    });
+    PlaySoundEvent(1, QStringLiteral("ByeBye"), platform::SND_NODEFAULT);
+    sender.join();
+    // The wave let go of the program at the signal, well before its time limit.
+    EXPECT_LT(timer.elapsed(), 2800);
+    EXPECT_TRUE(platform::TerminationRequested());
+    RunEventsUntilTheEnd(5000);
+    ASSERT_TRUE(ProgramEnded());
+    EXPECT_FALSE(frmCrib->isVisible());
+    ExpectEverythingKept();
+}
+
+// The card-deck tab, like everything else, is kept by every path that ends the program and by a
+// session checkpoint, not only by the Exit command.
+TEST_F(ExitTest, EveryEndKeepsTheCardDeckTabAndTheRest)
+{
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"Exit command", [] { frmCrib->mnuExit->trigger(); RunEventsUntilTheEnd(5000); }},
+        {"session checkpoint", [] { SaveOnExit(); }},
+        {"session end", [] { EndProgramAtOnce(); }},
+        {"close by the system", [] { frmCrib->close(); }},
+        {"termination signal",
+         [] {
+             InstallExitPaths();
+             std::raise(SIGTERM);
+             RunEventsUntilTheEnd(5000);
+         }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        StartAndPlayABit();
+        end();
+        ExpectEverythingKept();
+        platform::ClearTerminationRequest();
+        forms::UnloadAll();
+        UnloadMainWindow();
+        ResetGameState();
+        AppFolder = platform::ProgramFolder();
+        for (const char* key : {"CardDeckIndex", "Name"}) platform::DeleteSetting("User", key);
+        for (const char* key : {"Left", "Top"}) platform::DeleteSetting("Form", key);
+        QFile::remove(AppFolder + QStringLiteral("Marguerite scores.txt"));
+    }
+}
+
+}  // namespace
