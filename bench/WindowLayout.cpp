@@ -1,21 +1,9 @@
 // What a border drag costs: one layout pass of the main window, and drawing a board picture for a
 // size not drawn before.
+#include "BenchSetup.h"
 #include "board/BoardPictures.h"
-#include "common/GameState.h"
-#include "game/Startup.h"
 #include "mainwindow/Layout.h"
 #include "mainwindow/frmCrib.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "platform/Files.h"
-#include "platform/Settings.h"
-#include "platform/Shell.h"
-#include "platform/Sound.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -48,19 +36,5 @@ BENCHMARK(BM_BoardPictureAtANewSize)->DenseRange(1, 4)->Unit(benchmark::kMillise
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir folder;
-    platform::UseSettingsFile(folder.filePath(QStringLiteral("settings.ini")));
-    QDir().mkpath(folder.filePath(QStringLiteral("app")));
-    platform::SetProgramFolder(folder.filePath(QStringLiteral("app")));
-    platform::SetFastTime(true);
-    platform::ScriptDialogs(true);
-    platform::RecordSounds(true);
-    platform::RecordShell(true);
-    AppFolder = platform::ProgramFolder();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }
