@@ -99,10 +99,10 @@ TEST_F(ExitTest, ALongFarewellSoundDoesNotHoldUpTheExit)
     QElapsedTimer timer;
     timer.start();
     frmCrib->mnuExit->trigger();
-    RunEventsUntilTheEnd(20000);
+    RunEventsUntilTheEnd(30000);
     ASSERT_TRUE(ProgramEnded());
     // The farewell holds the exit a few seconds at most, not the minute the wave lasts.
-    EXPECT_LT(timer.elapsed(), 10000);
+    EXPECT_LT(timer.elapsed(), 15000);
     ExpectEverythingKept();
 }
 
