@@ -86,12 +86,13 @@ int WaveLengthMs(const Mix_Chunk* chunk)
 // The longest a synchronous wave holds the caller. The game's own waves are far shorter; a long
 // wave of a user's sound set plays on while the game goes on.
 constexpr qint64 kLongestSynchronousWaitMs = 3000;
+qint64 gLongestSynchronousWaitMs = kLongestSynchronousWaitMs;
 
 // Holds the caller until the wave has played, at most its length and kLongestSynchronousWaitMs,
 // and not at all once the program has been asked to end (its exit must not wait behind a sound).
 void WaitForWave()
 {
-    const qint64 length = std::min<qint64>(WaveLengthMs(gWave) + 100, kLongestSynchronousWaitMs);
+    const qint64 length = std::min<qint64>(WaveLengthMs(gWave) + 100, gLongestSynchronousWaitMs);
     const qint64 deadline = NowMilliseconds() + length;
     while (Mix_Playing(kWaveChannel) && NowMilliseconds() < deadline && !TerminationRequested()) QThread::msleep(5);
 }
@@ -318,6 +319,11 @@ void ShutdownSound()
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     gAudio = Audio::NotTried;
+}
+
+void SetLongestSynchronousWait(qint64 ms)
+{
+    gLongestSynchronousWaitMs = ms > 0 ? ms : kLongestSynchronousWaitMs;
 }
 
 void RecordSounds(bool on)

@@ -38,6 +38,9 @@ struct SoundRequest {
 void RecordSounds(bool on);  // on: nothing is played, requests are recorded
 const std::vector<SoundRequest>& RecordedSounds();
 void ClearRecordedSounds();
+// The longest a synchronous wave may hold its caller, in milliseconds (3000 unless a test says
+// otherwise; 0 or less restores that).
+void SetLongestSynchronousWait(qint64 ms);
 // The reply the recorder gives to "STATUS ... MODE" (default "stopped").
 void SetRecordedMusicMode(const QString& mode);
 
