@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 // Sets up a new match that waits for the player's first click (stage 0).
 void NewGame();
@@ -19,6 +20,9 @@ void ResolveCutForDeal();
 void SetUser(const QString& name);
 // Takes Name as the computer opponent, or draws one from the roster when Name is empty.
 void ChooseOpponent(const QString& name);
+// Draws roster slots 1..10 until NameOfSlot gives a name that is not empty and not Current (the
+// first draw when Current is empty); 0 when no slot names another opponent.
+int DrawOpponentSlot(const QString& current, const std::function<QString(int)>& nameOfSlot);
 // Gives the player seat Seat (0 or 1), swapping every per-seat value when it changes.
 void SetPlayerSide(int16_t seat);
 // Gives every deck picture the hand pointer: the deck takes the player's next click.

@@ -34,17 +34,6 @@ double RightOfWider(const std::array<Control*, 2>& pair)
     return wider->Left() + wider->Width();
 }
 
-// A roster name other than the current opponent's exists (always, while there is none).
-bool AnotherOpponentExists()
-{
-    if (ComputerPlayer.Name.isEmpty()) return true;
-    for (int slot = 1; slot <= 10; ++slot) {
-        const QString name = ComputerOpponentName(slot);
-        if (!name.isEmpty() && name != ComputerPlayer.Name) return true;
-    }
-    return false;
-}
-
 int16_t Ticks(double value)
 {
     return static_cast<int16_t>(platform::RoundHalfEven(value));
@@ -62,22 +51,31 @@ void PlaceRunningTotalBox(double referenceRight)
     box->SetLeft(left);
 }
 
+int DrawOpponentSlot(const QString& current, const std::function<QString(int)>& nameOfSlot)
+{
+    // Opponents' names can be edited: when no roster name differs from the current opponent's,
+    // one draw is made and the current opponent stays (slot 0).
+    bool another = current.isEmpty();
+    for (int slot = 1; slot <= 10 && !another; ++slot) {
+        const QString name = nameOfSlot(slot);
+        another = !name.isEmpty() && name != current;
+    }
+    int slot = 0;
+    QString drawn;
+    do {
+        slot = static_cast<int>(std::floor(platform::Rnd() * 10 + 1));
+        drawn = nameOfSlot(slot);
+    } while (another && !current.isEmpty() && (drawn.isEmpty() || drawn == current));
+    return another ? slot : 0;
+}
+
 void ChooseOpponent(const QString& name)
 {
     QString chosen = name;
     int drawnSlot = 0;
     if (chosen.isEmpty()) {
-        // Opponents' names can be edited: when every roster name is the current opponent's, the
-        // current opponent stays.
-        const bool another = AnotherOpponentExists();
-        do {
-            drawnSlot = static_cast<int>(std::floor(platform::Rnd() * 10 + 1));
-            chosen = ComputerOpponentName(drawnSlot);
-        } while (another && !ComputerPlayer.Name.isEmpty() && (chosen.isEmpty() || chosen == ComputerPlayer.Name));
-        if (!another) {
-            chosen = ComputerPlayer.Name;
-            drawnSlot = ComputerPlayer.RecordNumber;
-        }
+        drawnSlot = DrawOpponentSlot(ComputerPlayer.Name, &ComputerOpponentName);
+        chosen = drawnSlot > 0 ? ComputerOpponentName(drawnSlot) : ComputerPlayer.Name;
     }
     LoadOrCreatePlayer(ComputerPlayer, ComputerCounters, ComputerExtension, chosen, ComputerFile, ComputerExtensionFile);
     // A record that does not know its roster slot takes the slot it was drawn from.

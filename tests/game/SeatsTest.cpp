@@ -192,4 +192,33 @@ TEST_F(SeatsTest, WithoutANameTheDefaultPlayerIsPlayerOne)
     EXPECT_EQ(frmCrib->lblColor[static_cast<size_t>(PlayerSeat)]->Caption(), QStringLiteral("Player 1"));
 }
 
+TEST_F(SeatsTest, TheDrawOfAnOpponentEndsEvenWhenEveryRosterNameIsTheCurrentOne)
+{
+    struct Case {
+        const char* current;
+        std::array<const char*, 10> roster;
+        std::vector<double> draws;
+        int slot;
+    };
+    const char* b = "Brannock";
+    const Case cases[] = {
+        // Every name is the current opponent's: one draw, and nobody new (slot 0).
+        {b, {b, b, b, b, b, b, b, b, b, b}, {0.3}, 0},
+        // Names that are the current one or empty are drawn again until another turns up.
+        {b, {b, "", b, b, "", b, "Velourian", b, b, ""}, {0.0, 0.45, 0.95, 0.65}, 7},
+        // Without an opponent the first draw is taken.
+        {"", {b, b, b, b, b, b, b, b, b, b}, {0.15}, 2},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> script = c.draws;
+        script.push_back(0.123);
+        platform::ScriptRandom(script);
+        const auto roster = c.roster;
+        const int slot = DrawOpponentSlot(QString::fromUtf8(c.current),
+                                          [&roster](int k) { return QString::fromUtf8(roster[static_cast<size_t>(k - 1)]); });
+        EXPECT_EQ(slot, c.slot) << c.current << " " << c.draws.size();
+        EXPECT_EQ(platform::Rnd(), 0.123) << "draws made: all of the script";
+    }
+}
+
 }  // namespace
