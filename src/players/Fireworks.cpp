@@ -46,29 +46,30 @@ struct Rockets {
 
 void DrawRocket(QPainter& p)
 {
-    // Drawn pointing up around the centre of the picture; no smoothing, so the mask is exact.
+    // Drawn pointing up around the centre pixel (odd widths, so it stays symmetric); no smoothing,
+    // so the mask is exact.
     const QColor brown(139, 84, 40), darkBrown(96, 58, 28), olive(128, 128, 0), grey(150, 150, 150);
     const QColor paleBlue(170, 210, 255), white(255, 255, 255);
     p.setPen(Qt::NoPen);
     // Spark trail.
     p.setBrush(paleBlue);
-    p.drawRect(QRectF(-1, 4, 2, 2));
-    p.drawRect(QRectF(-3, 7, 1, 1));
-    p.drawRect(QRectF(2, 7, 1, 1));
+    p.drawRect(QRectF(-0.5, 3.5, 1, 2));
+    p.drawRect(QRectF(-2.5, 6.5, 1, 1));
+    p.drawRect(QRectF(1.5, 6.5, 1, 1));
     p.setBrush(white);
-    p.drawRect(QRectF(-1, 6, 2, 1));
-    p.drawRect(QRectF(0, 8, 1, 1));
+    p.drawRect(QRectF(-0.5, 5.5, 1, 1));
+    p.drawRect(QRectF(-0.5, 7.5, 1, 1));
     // Fins.
     p.setBrush(grey);
-    p.drawPolygon(QPolygonF({QPointF(-2, 1), QPointF(-4, 4), QPointF(-2, 3)}));
-    p.drawPolygon(QPolygonF({QPointF(2, 1), QPointF(4, 4), QPointF(2, 3)}));
+    p.drawPolygon(QPolygonF({QPointF(-1.5, 0.5), QPointF(-3.5, 3.5), QPointF(-1.5, 3.5)}));
+    p.drawPolygon(QPolygonF({QPointF(1.5, 0.5), QPointF(3.5, 3.5), QPointF(1.5, 3.5)}));
     // Body and nose.
     p.setBrush(brown);
-    p.drawRect(QRectF(-2, -4, 4, 7));
+    p.drawRect(QRectF(-1.5, -3.5, 3, 7));
     p.setBrush(darkBrown);
-    p.drawRect(QRectF(-2, -1, 4, 1));
+    p.drawRect(QRectF(-1.5, -0.5, 3, 1));
     p.setBrush(olive);
-    p.drawPolygon(QPolygonF({QPointF(-2, -4), QPointF(0, -8), QPointF(2, -4)}));
+    p.drawPolygon(QPolygonF({QPointF(-1.5, -3.5), QPointF(0, -7.5), QPointF(1.5, -3.5)}));
 }
 
 const Rockets& RocketPictures()
