@@ -7,6 +7,12 @@
 #include <QDataStream>
 #include <QDirIterator>
 #include <QFile>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -124,6 +130,33 @@ TEST_F(ShippedSoundsTest, TheRealPlayerLoadsEveryShippedWaveAndPiece)
         EXPECT_EQ(SendMusicCommand("STATUS BackgroundMusic MODE"), "playing");
         SendMusicCommand("CLOSE BackgroundMusic");
     }
+}
+
+// On a machine without a sound card (as here, unless the test machine has one) the sound library
+// complained on the terminal at every start; the game plays silently and says nothing.
+TEST_F(ShippedSoundsTest, WithoutASoundCardTheGamePlaysSilentlyAndPrintsNothing)
+{
+    RecordSounds(false);
+    ShutdownSound();
+    const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "alsa");
+    QTemporaryFile captured;
+    ASSERT_TRUE(captured.open());
+    std::fflush(stderr);
+    const int saved = dup(2);
+    ASSERT_GE(saved, 0);
+    ASSERT_GE(dup2(static_cast<int>(captured.handle()), 2), 0);
+    PlayWave(ShippedFolder("Sounds") + "/click.wav", SND_ASYNC | SND_NODEFAULT);
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    ShutdownSound();
+    if (driver.isNull())
+        qunsetenv("SDL_AUDIODRIVER");
+    else
+        qputenv("SDL_AUDIODRIVER", driver);
+    captured.seek(0);
+    EXPECT_FALSE(captured.readAll().contains("ALSA"));
 }
 
 }  // namespace
