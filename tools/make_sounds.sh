@@ -11,9 +11,14 @@ trap 'rm -rf "$tmp"' EXIT
 # 22.05 kHz mono 16-bit, short and small.
 finish() { sox "$1" -r 22050 -c 1 -b 16 "$2" norm -3; }
 
+# The speech synthesiser ends every word with silence; the game waits for the synchronous words,
+# so that tail is cut to a hair.
+trim() { sox "$1" "$2" reverse silence 1 0.01 0.3% reverse pad 0 0.05; }
+
 say() {  # say VOICE SPEED PITCH FILE TEXT
   espeak-ng -v "$1" -s "$2" -p "$3" -w "$tmp/say.wav" "$5"
-  finish "$tmp/say.wav" "$out/$4"
+  trim "$tmp/say.wav" "$tmp/trimmed.wav"
+  finish "$tmp/trimmed.wav" "$out/$4"
 }
 
 # Words of the game.

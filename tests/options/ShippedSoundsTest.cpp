@@ -103,7 +103,7 @@ TEST_F(ShippedSoundsTest, EveryWaveTheEventsNameIsShortClearAndNotClipped)
         EXPECT_TRUE(facts.pcm16);
         EXPECT_EQ(facts.channels, 1);
         EXPECT_GT(facts.seconds, 0.005);
-        EXPECT_LT(facts.seconds, 2.5);  // the synchronous ones hold the game while they play
+        EXPECT_LT(facts.seconds, 1.6);  // the synchronous ones hold the game while they play
         EXPECT_LT(facts.peak, 32000);    // no clipping
         EXPECT_GT(facts.peak, 8000);     // and loud enough to be heard
         EXPECT_LT(QFileInfo(path).size(), 120 * 1024);
