@@ -11,9 +11,14 @@ trap 'rm -rf "$tmp"' EXIT
 # 22.05 kHz mono 16-bit, short and small.
 finish() { sox "$1" -r 22050 -c 1 -b 16 "$2" norm -3; }
 
+# The speech synthesiser ends every word with silence; the game waits for the synchronous words,
+# so that tail is cut to a hair.
+trim() { sox "$1" "$2" reverse silence 1 0.01 0.3% reverse pad 0 0.05; }
+
 say() {  # say VOICE SPEED PITCH FILE TEXT
   espeak-ng -v "$1" -s "$2" -p "$3" -w "$tmp/say.wav" "$5"
-  finish "$tmp/say.wav" "$out/$4"
+  trim "$tmp/say.wav" "$tmp/trimmed.wav"
+  finish "$tmp/trimmed.wav" "$out/$4"
 }
 
 # Words of the game.
@@ -29,11 +34,15 @@ say fr-fr 150 45 French_fifteen.wav "Quinze"
 say fr-fr 150 45 French_thirtyone.wav "Trente et un"
 say fr-fr 140 50 French_byebye.wav "Au revoir!"
 
-# Cheers: win1..win6 for the player, win6..win11 for the computer.
-cheers=("Well played!" "Nicely done!" "Yes!" "Oh, very nice!" "Bravo!" "Great hand!"
-        "Ha! Mine!" "Lucky me." "Thank you kindly." "Better luck next time." "That one is mine.")
+# Cheers: win1..win6 for the player, win7..win12 in the computer's own voice.
+cheers=("Well played!" "Nicely done!" "Yes!" "Oh, very nice!" "Bravo!" "Great hand!")
 for i in "${!cheers[@]}"; do
   say en-us+m3 155 55 "win$((i + 1)).wav" "${cheers[$i]}"
+done
+computer_cheers=("Ha! Mine!" "Lucky me." "Thank you kindly." "Better luck next time." "That one is mine."
+                 "Got you!")
+for i in "${!computer_cheers[@]}"; do
+  say en-gb+m7 150 35 "win$((i + 7)).wav" "${computer_cheers[$i]}"
 done
 
 # Effects.

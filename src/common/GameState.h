@@ -121,11 +121,37 @@ struct PlayersState {
     ExtensionRecord ComputerExtension;
 };
 
+// The trophy celebration: kept from one celebration to the next.
+struct CelebrationState {
+    static constexpr size_t kParticles = 100;
+    int16_t FireworksKind = 0;       // 0..6, the pattern
+    int16_t FireworksVariant = 0;    // 0..7, spin period and shape
+    int16_t FireworksDirection = 0;  // +1 or -1
+    int32_t FireworksWidth = 0;      // the surface's size in pixels
+    int32_t FireworksHeight = 0;
+    int16_t LastParticle = 0;        // particles 0..LastParticle take part
+    std::array<float, kParticles> ParticleX{};  // pixels of the sprite's top-left corner
+    std::array<float, kParticles> ParticleY{};
+    std::array<float, kParticles> ParticleDX{};  // pixels a tick, y downwards
+    std::array<float, kParticles> ParticleDY{};
+    std::array<int16_t, kParticles> ParticleFrame{};  // 0..7, the rocket picture
+    std::array<int16_t, kParticles> ParticleSpin{};   // -1, 0 or +1 a spin step
+    std::array<int16_t, kParticles> ParticleSpinCountdown{};
+    std::array<int16_t, kParticles> ParticleDelay{};  // launch countdown; negative: finished
+    int16_t SpinPeriod = 0;
+    int32_t FireworksGravity = 0;
+    int16_t BurstThreshold = 0;
+    int16_t LastBurstCount = 0;
+    int64_t LastBurstTime = 0;  // whole seconds of the clock
+    int16_t FireworksSign = 0;
+};
+
 // Options, sounds and card backs.
 struct OptionsState {
     int16_t CardBack = 0;   // chosen back design 0..23
     int16_t MusicOpen = 0;  // -1 while the background music is open
     int16_t SoundBusy = 0;
+    QString MusicPiece;     // name of the piece open under the music alias ("" when none)
     int16_t StretchCards = 0;  // -1: the table cards are stretched to the room between the lines
 };
 
@@ -136,6 +162,7 @@ struct GameState {
     PlayState play;
     MugginsStateGroup muggins;
     PlayersState players;
+    CelebrationState celebration;
     OptionsState options;
 };
 
@@ -233,5 +260,7 @@ inline auto& ComputerExtension = G.players.ComputerExtension;
 
 inline auto& CardBack = G.options.CardBack;
 inline auto& StretchCards = G.options.StretchCards;
+inline auto& Fireworks = G.celebration;
 inline auto& MusicOpen = G.options.MusicOpen;
 inline auto& SoundBusy = G.options.SoundBusy;
+inline auto& MusicPiece = G.options.MusicPiece;

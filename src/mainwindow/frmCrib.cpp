@@ -629,11 +629,7 @@ void FrmCrib::tmeComments_Timer()
 
 void FrmCrib::tmeMusic_Timer()
 {
-    if (!MusicOpen) return;
-    // The reply buffer offers 15 characters.
-    const QString mode = platform::SendMusicCommand(QStringLiteral("STATUS BackgroundMusic MODE")).left(15);
-    if (mode.left(7).toUpper() == QStringLiteral("STOPPED"))
-        platform::SendMusicCommand(QStringLiteral("PLAY BackgroundMusic FROM 0"));
+    RestartStoppedMusic();
 }
 
 void FrmCrib::tmeNeedsToResize_Timer()

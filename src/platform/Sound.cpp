@@ -17,6 +17,10 @@
 #include <cstdlib>
 #include <map>
 
+#ifdef Q_OS_LINUX
+#include <dlfcn.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -40,6 +44,7 @@ std::map<QString, OpenMusic> gMusic;  // by alias in lower case
 QString gMusicOwner;                   // the alias that has the music stream, if any
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+bool gMidiReady = false;
 
 bool TryOpenDevice()
 {
@@ -51,16 +56,30 @@ bool TryOpenDevice()
     return true;
 }
 
+#ifdef Q_OS_LINUX
+// ALSA reports every device it cannot find on the terminal; a machine without a sound card is
+// no error for the game, which then plays silently.
+void QuietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa()
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    // The sound library is already loaded with the mixer; without it there is nothing to quiet.
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))) set(&QuietAlsaError);
+}
+#else
+void QuietAlsa() {}
+#endif
+
 // Opens the audio device on first use. Without a sound card SDL's silent "dummy" driver is used,
-// so waves and music still keep their timing; when even that fails, sound does nothing.
+// so waves and music still keep their timing; when even that fails, sound does nothing. The MIDI
+// synthesiser and its sound font wait for the first piece of music (MusicReady).
 bool AudioReady()
 {
     if (gAudio != Audio::NotTried) return gAudio == Audio::Open;
     gAudio = Audio::Unavailable;
-    // MIDI is rendered with the General MIDI sound font when the system has it.
-    if (!std::getenv("SDL_SOUNDFONTS") && QFileInfo::exists(QString::fromLatin1(kSoundFont)))
-        setenv("SDL_SOUNDFONTS", kSoundFont, 0);
-    Mix_Init(MIX_INIT_MID);
+    QuietAlsa();
     bool open = TryOpenDevice();
     if (!open) {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -70,6 +89,17 @@ bool AudioReady()
     Mix_AllocateChannels(1);
     gAudio = Audio::Open;
     return true;
+}
+
+// MIDI is rendered with the General MIDI sound font when the system has it; the synthesiser is
+// started for the first piece of music only, so start-up does not wait for it.
+void MusicReady()
+{
+    if (gMidiReady) return;
+    gMidiReady = true;
+    if (!std::getenv("SDL_SOUNDFONTS") && QFileInfo::exists(QString::fromLatin1(kSoundFont)))
+        setenv("SDL_SOUNDFONTS", kSoundFont, 0);
+    Mix_Init(MIX_INIT_MID);
 }
 
 // How long a loaded wave plays, in milliseconds.
@@ -169,6 +199,7 @@ QString OpenCommand(const QString& arguments)
     if (path.isEmpty() || FindMusic(alias) || !AudioReady()) return {};
     const QString file = ResolvePath(path);
     if (!QFileInfo(file).isFile()) return {};
+    MusicReady();
     Mix_Music* music = Mix_LoadMUS(QFile::encodeName(file).constData());
     if (!music) return {};
     // The MIDI players accept any file and only fail once it plays: test the header here.
@@ -319,6 +350,7 @@ void ShutdownSound()
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     gAudio = Audio::NotTried;
+    gMidiReady = false;
 }
 
 void SetLongestSynchronousWait(qint64 ms)

@@ -1,6 +1,5 @@
-// What the end of a match asks of the players' records until the tournament and the celebration
-// land: the per-opponent tallies are kept for real; the tournament round plays no matches yet and
-// the celebration shows no fireworks yet.
+// What the end of a match asks of the players' records until the tournament lands: the
+// per-opponent tallies are kept for real; the tournament round plays no matches yet.
 #include "common/GameState.h"
 #include "players/Players.h"
 
@@ -23,6 +22,3 @@ QString IncrementOpponentCount(const QString& listText, const QString& name)
 
 // The tournament plays no matches yet.
 void PlayWorldTournamentRound(PlayerRecord&, PlayerRecord&, int16_t, int16_t, int16_t, int16_t) {}
-
-// No fireworks yet: the match end goes straight on.
-void StartTrophyCelebration() {}

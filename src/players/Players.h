@@ -16,7 +16,8 @@ bool IsComputerOpponentName(const QString& name);
 // Standing of a trophy count in the trophy list, 0 (best) upwards; with Force false 0 at Expert
 // and 8 at Easy without ranking.
 int TrophyStandingIndex(int trophies, bool force);
-// One frame of the trophy celebration.
+// The trophy celebration: a new volley of the current kind, and one frame of the show.
+void SetUpFireworks();
 void FireworksTimerTick();
 
 // --- the end of a match ---

@@ -66,8 +66,3 @@ bool IsComputerOpponentName(const QString& name)
         if (name.compare(ComputerOpponentName(slot), Qt::CaseInsensitive) == 0) return true;
     return false;
 }
-
-void FireworksTimerTick()
-{
-    if (frmCrib) frmCrib->tmeWinner->setEnabled(false);
-}
