@@ -509,6 +509,8 @@ void FrmCrib::Form_Load()
 
     // 9. The pegs wait just outside the board, ready to fly in.
     ScatterPegs();
+
+    connectInput();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -659,19 +661,13 @@ void FrmCrib::lblByOdran_Hover()
 {
     if (linkDragging_) return;
     linkDragging_ = true;
-    lblByOdran->SetForeColor(RgbValue(0, 0, 255));
-    QFont f = lblByOdran->font();
-    f.setUnderline(true);
-    lblByOdran->setFont(f);
+    ShowLinkLook(lblByOdran, true, RgbValue(255, 255, 0));
 }
 
 void FrmCrib::lblByOdran_Leave()
 {
     linkDragging_ = false;
-    lblByOdran->SetForeColor(RgbValue(255, 255, 0));
-    QFont f = lblByOdran->font();
-    f.setUnderline(false);
-    lblByOdran->setFont(f);
+    ShowLinkLook(lblByOdran, false, RgbValue(255, 255, 0));
 }
 
 void FrmCrib::lblByOdran_Drop(QObject* source)

@@ -67,6 +67,12 @@ bool IsComputerOpponentName(const QString& name)
     return false;
 }
 
+bool HumanNameExists(const QString&)
+{
+    // No player file is written yet, so no other player's name is taken.
+    return false;
+}
+
 void FireworksTimerTick()
 {
     if (frmCrib) frmCrib->tmeWinner->setEnabled(false);
