@@ -6,10 +6,14 @@
 #include <QString>
 #include <cstdint>
 
-// Sets up a new game (a new match when the match is over).
+// Sets up a new match that waits for the player's first click (stage 0).
 void NewGame();
 // Starts a game; NewMatch true begins a new match.
 void StartGame(bool newMatch);
+// The cut for deal: the computer's cut (the animated hand), and the comparison that names the
+// dealer and deals, or cuts again on a tie.
+void ComputerCutForDeal();
+void ResolveCutForDeal();
 // Loads the player Name (empty: the name already in HumanPlayer) with its opponent and any
 // unfinished game.
 void SetUser(const QString& name);
@@ -19,6 +23,24 @@ void ChooseOpponent(const QString& name);
 void SetPlayerSide(int16_t seat);
 // Gives every deck picture the hand pointer: the deck takes the player's next click.
 void SetDeckHandPointers();
+// Gives every deck picture the arrow: the deck takes no click.
+void SetDeckArrowPointers();
+// The hand pointer on the player's unplayed cards.
+void SetPlayableHandPointers();
+// Places the running-total box between ReferenceRight and the right end of the score header.
+void PlaceRunningTotalBox(double referenceRight);
+
+// Lays deck pictures 1..N out face down across the card strip.
+void SpreadDeck(int n);
+// Deals six fresh cards to each side, at once or animated.
+void DealHands();
+// A new deal on request (the Re-Deal link), while the discards are not confirmed.
+void ReDeal();
+// The computer deals with the animated hand.
+void ComputerDeals();
+// The cut for the start card, by the computer or at the deck picture the player clicked.
+void ComputerCutStartCard();
+void PlayerCutStartCard(int16_t deckIndex);
 
 // Resets the table, passes the deal and starts the next hand.
 void StartNextHand();
@@ -28,6 +50,9 @@ void ClearPlaySequence();
 void PlayCardClicked(int16_t index, int16_t& button);
 void ClickDeckCard(int16_t index, int16_t button);
 void ClickTopCard(int16_t index);
+// A click on table card Slot while the player discards: puts it aside, takes it back, or with
+// two cards aside confirms the discard.
+void ToggleDiscard(int16_t slot);
 // Completes the discard once the crib holds four cards and moves on to the start card.
 void FinishDiscard();
 

@@ -1,10 +1,12 @@
 // The play area's layout pass: divider lines, card pictures, score numbers and muggins widgets,
 // the comment line, trophies and hint labels.
 #include "common/GameState.h"
+#include "game/Game.h"
 #include "mainwindow/Display.h"
 #include "mainwindow/Layout.h"
 #include "mainwindow/frmCrib.h"
 #include "options/frmCards.h"
+#include "play/Play.h"
 #include "platform/Numbers.h"
 
 #include <QLineEdit>
@@ -83,9 +85,10 @@ void PlaceTableCards(FrmCrib& f)
         return;
     }
     if (f.isVisible() && GameStage != 0 && GameStage != 3) {
-        // ArrangeCards(False) re-places every dealt card and the shortcut labels, then
-        // ArrangePlayedCards re-lays the rows of the play (stage 9 only). Call them here once
-        // the hand's card layout exists; until then the cards keep their places.
+        // Every dealt card and the shortcut labels take their places again, then the rows of
+        // the play.
+        ArrangeCards(false);
+        if (GameStage == 9) ArrangePlayedCards();
     }
     if (GameStage == 3) {
         // The hands lie where the deal put them: keep them inside the play area, and the
@@ -105,8 +108,7 @@ void PlaceTableCards(FrmCrib& f)
                 if (card->Left() != left) card->SetLeft(left);
             }
         }
-        // PositionKeyLabels puts the shortcut labels over the player's cards here once the
-        // hand's card layout exists.
+        PositionKeyLabels();
     }
 }
 

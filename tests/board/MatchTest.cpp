@@ -60,8 +60,18 @@ TEST_F(MatchTest, ADecidedGameIsCreditedOneTwoOrThreeGamesCappedByTheTarget)
         }
         // The winner's games peg stands on its games won, never beyond the strip's end.
         const int hole = winner == 0 ? c.after0 : c.after1;
-        EXPECT_EQ((winner == 0 ? PegHole1 : PegHole2)[2], hole);
-        EXPECT_EQ(At(winner, 2), Centred(winner, 2, hole));
+        if (!c.matchEnds) {
+            EXPECT_EQ((winner == 0 ? PegHole1 : PegHole2)[2], hole);
+            EXPECT_EQ(At(winner, 2), Centred(winner, 2, hole));
+        } else {
+            // It lands there first; then the next match starts with both games pegs on 0.
+            const std::vector<int> landed = LandedHoles(winner, 2);
+            ASSERT_FALSE(landed.empty());
+            EXPECT_EQ(landed.front(), hole);
+            EXPECT_EQ(GamesWon, (std::array<int16_t, 2>{0, 0}));
+            EXPECT_EQ(PegHole1[2], 0);
+            EXPECT_EQ(PegHole2[2], 0);
+        }
     }
 }
 
