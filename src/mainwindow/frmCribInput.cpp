@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QShortcut>
 
 namespace {
@@ -34,6 +35,12 @@ int KeyAscii(const QKeyEvent& key)
     const QString text = key.text();
     if (text.isEmpty()) return 0;
     return text.at(0).unicode();
+}
+
+// True when At (twips of the control) lies on the control: a release there completes a click.
+bool Inside(const QWidget* control, QPointF at)
+{
+    return QRectF(0, 0, platform::PixelsToTwips(control->width()), platform::PixelsToTwips(control->height())).contains(at);
 }
 
 }  // namespace
@@ -63,8 +70,8 @@ void FrmCrib::connectInput()
     connect(imgBoard, &platform::Image::mouseUp, this,
             [this](Qt::MouseButton button, QPointF) { imgBoard_MouseUp(static_cast<int>(button)); });
     // A click on the strip itself: the left button pressed and released over it.
-    connect(pctCards, &platform::PictureBox::mouseUp, this, [this](Qt::MouseButton button, QPointF) {
-        if (button == Qt::LeftButton && pctCards->rect().contains(pctCards->mapFromGlobal(QCursor::pos()))) pctCards_Click();
+    connect(pctCards, &platform::PictureBox::mouseUp, this, [this](Qt::MouseButton button, QPointF at) {
+        if (button == Qt::LeftButton && Inside(pctCards, at)) pctCards_Click();
     });
     connect(pctWin, &platform::PictureBox::mouseUp, this, [this](Qt::MouseButton button, QPointF) {
         if (button == Qt::LeftButton) pctWin_Click();
@@ -72,8 +79,7 @@ void FrmCrib::connectInput()
     connect(lblReDeal, &platform::Label::mouseMove, this, [this](QPointF) { lblReDeal_Hover(); });
     connect(lblReDeal, &platform::Label::mouseLeave, this, [this] { lblReDeal_Leave(); });
     connect(lblReDeal, &platform::Label::mouseUp, this, [this](Qt::MouseButton button, QPointF at) {
-        const QRectF inside(0, 0, lblReDeal->width() * platform::kTwipsPerPixel, lblReDeal->height() * platform::kTwipsPerPixel);
-        if (button == Qt::LeftButton && inside.contains(at))
+        if (button == Qt::LeftButton && Inside(lblReDeal, at))
             lblReDeal_Drop(lblReDeal);
         else
             lblReDeal_Leave();
@@ -223,7 +229,15 @@ void FrmCrib::lblReDeal_Leave()
 void FrmCrib::lblReDeal_Drop(QObject* source)
 {
     if (source != lblReDeal) return;
-    lblReDeal_Leave();
+    // Like every other input, the link waits until no deal, animation or step is running; the
+    // new deal then holds the input until it is done.
+    QPointer<FrmCrib> alive(this);
+    if (!(Dealing || GameBusy || InputBusy || MugginsBusy || tmeHand->isEnabled())) {
+        InputBusy = kTrue;
+        ReDeal();
+        InputBusy = kFalse;
+    }
+    if (alive) lblReDeal_Leave();
 }
 
 void FrmCrib::pctWin_Click()
