@@ -173,7 +173,8 @@ void FrmCrib::createControls()
     lblSpeedPlay->SetFont(QStringLiteral("Small Fonts"), 6.75, false, true);
     lblSpeedPlay->hide();
 
-    // Pegs: 0 and 1 on the board, 2 the games peg in the header.
+    // Pegs: 0 and 1 on the board, 2 the games peg in the header; one picture per seat.
+    const std::array<QPixmap, 2> pegPictures = {pictures::Peg(0), pictures::Peg(1)};
     for (int i = 0; i < 3; ++i) {
         QWidget* holder = i < 2 ? static_cast<QWidget*>(pctBoard) : static_cast<QWidget*>(pctTot);
         pctPlayer1[i] = new platform::PictureBox(holder);
@@ -184,7 +185,7 @@ void FrmCrib::createControls()
             box->setAttribute(Qt::WA_OpaquePaintEvent, false);
             box->Move(0, 0, 255, 255);
             auto* peg = new platform::Image(box);
-            peg->SetPicture(pictures::Peg(seat));
+            peg->SetPicture(pegPictures[static_cast<size_t>(seat)]);
             peg->Move(0, 0, 255, 255);
             (seat == 0 ? imgPlayer1 : imgPlayer2)[i] = peg;
         }
