@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 std::mt19937 gGenerator{5489u};
 std::deque<double> gScript;
+int64_t gRandomizeSeed = -1;
 }  // namespace
 
 double Rnd()
@@ -24,6 +25,10 @@ double Rnd()
 
 void Randomize()
 {
+    if (gRandomizeSeed >= 0) {
+        gGenerator.seed(static_cast<uint32_t>(gRandomizeSeed));
+        return;
+    }
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     std::seed_seq seed{static_cast<uint32_t>(ticks), static_cast<uint32_t>(static_cast<uint64_t>(ticks) >> 32)};
     gGenerator.seed(seed);
@@ -32,6 +37,11 @@ void Randomize()
 void SeedRandom(uint32_t seed)
 {
     gGenerator.seed(seed);
+}
+
+void SetRandomizeSeed(int64_t seed)
+{
+    gRandomizeSeed = seed;
 }
 
 void ScriptRandom(const std::vector<double>& values)

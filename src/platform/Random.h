@@ -12,5 +12,8 @@ void Randomize();
 // ScriptRandom replaces any values still waiting; an empty list clears the script.
 void SeedRandom(uint32_t seed);
 void ScriptRandom(const std::vector<double>& values);
+// Tests: Randomize seeds with Seed instead of the clock, so a run that reseeds stays repeatable;
+// a negative Seed gives the clock back.
+void SetRandomizeSeed(int64_t seed);
 
 }  // namespace platform

@@ -275,6 +275,9 @@ void Label::updateStyle()
     setPalette(pal);
     setAutoFillBackground(!transparent_);
     setAttribute(Qt::WA_TranslucentBackground, transparent_);
+    // Qt leaves the no-background flag on when a translucent label becomes opaque again; an
+    // opaque label must clear its back, or a moved label shows the text it had before.
+    if (!transparent_) setAttribute(Qt::WA_NoSystemBackground, false);
     setFrameStyle(border_ ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
     if (autoSize_) fitCaption();
     update();

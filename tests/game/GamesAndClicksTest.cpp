@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -252,6 +253,39 @@ TEST_F(GamesAndClicksTest, TheDeckIsSpreadInStepsThatFitTheCardStrip)
         EXPECT_EQ(frmCrib->imgCard[1]->Left(), 2 * c.step) << c.stripWidth;
         EXPECT_EQ(frmCrib->imgCard[51]->Left() - frmCrib->imgCard[50]->Left(), c.step) << c.stripWidth;
         EXPECT_EQ(GameBusy, 0);
+    }
+}
+
+TEST_F(GamesAndClicksTest, TheCutsResultShowsFourSecondsAtSlowSpeedsTwoAtFastOnesAndAClickEndsIt)
+{
+    struct Case {
+        int speed;
+        bool click;
+        qint64 milliseconds;
+    };
+    platform::SetFastTime(false);
+    for (const Case c : {Case{0, false, 4000}, Case{1, false, 4000}, Case{2, false, 2000}, Case{4, false, 2000},
+                         Case{0, true, 250}}) {
+        HumanPlayer.GameSpeed = Tagged::int16(c.speed);
+        TableCards[1] = MakeCard(13, -1);  // the computer's King
+        TableCards[2] = MakeCard(1, -1);   // the player's Ace
+        GameStage = 3;
+        InputBusy = kTrue;  // the player's cut is being handled
+        // A clock that moves on a quarter of a second at every reading; with a click the player
+        // presses a deck card at the first reading of the pause.
+        auto now = std::make_shared<qint64>(100000);
+        const bool click = c.click;
+        platform::SetClockSource([now, click] {
+            if (click && *now == 100000) ClickDeckCard(3, 1);
+            return *now += 250;
+        });
+        ResolveCutForDeal();
+        platform::SetClockSource({});
+        EXPECT_GE(*now - 100000, c.milliseconds) << c.speed << " " << c.click;
+        EXPECT_LE(*now - 100000, c.milliseconds + 500) << c.speed << " " << c.click;
+        EXPECT_EQ(Dealer, PlayerSeat);
+        EXPECT_EQ(Prompt(), QStringLiteral("Your Cards are Ready"));
+        InputBusy = kFalse;
     }
 }
 

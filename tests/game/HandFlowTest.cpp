@@ -337,4 +337,50 @@ TEST_F(HandFlowTest, AStartCardOtherThanAJackScoresNothing)
     ExpectDeckShown(40);
 }
 
+TEST_F(HandFlowTest, WhenTheComputersHandStopsOverThePictureThePlayerTookTheOneLeftOfItGoes)
+{
+    StartMatchPlayerCutsFirst();
+    // The player has taken picture 26. At the design size the deck is spread in steps of 60
+    // twips (4 pixels) from picture 0 at the strip's left edge: a hand reaching halfway over the
+    // deck stops over picture 26.
+    frmCrib->imgCard[26]->hide();
+    DeckCards[26].Visible = kFalse;
+    GameStage = 2;
+    platform::ScriptRandom({0.0, 0.5, CardDraw(30)});
+    ComputerCutForDeal();
+    EXPECT_EQ(GameStage, 3);
+    EXPECT_EQ(TableCards[1].ImageIndex, 30);
+    EXPECT_TRUE(Table(1)->Visible());
+    for (int k = 1; k <= 51; ++k) {
+        const bool cut = k == 25 || k == 26;
+        EXPECT_EQ(Deck(k)->Visible(), !cut) << k;
+        EXPECT_EQ(DeckCards[k].Visible == 0, cut) << k;
+    }
+}
+
+TEST_F(HandFlowTest, HeelsThatWinTheGameAtThePlayersCutAreCreditedBeforeTheClickReturns)
+{
+    HumanExtension.NoAnimation = 1;
+    NewGame();
+    const int computer = 1 - PlayerSeat;
+    Dealer = static_cast<int16_t>(computer);
+    DealHands();
+    Scores[static_cast<size_t>(PlayerSeat)] = 100;  // no skunk: one game
+    RawScores[static_cast<size_t>(PlayerSeat)] = 100;
+    Scores[static_cast<size_t>(computer)] = 119;
+    RawScores[static_cast<size_t>(computer)] = 119;
+    BackPegHoles[static_cast<size_t>(computer)] = 110;
+    GameStage = 8;
+    SetDeckHandPointers();
+    platform::ScriptRandom({0.5, 0.5, CardDraw(FreeCardOfRank(11))});
+    ClickDeck(4);
+    // The computer reached 121 with heels: its game is counted and the next game has begun.
+    EXPECT_EQ(GamesWon[static_cast<size_t>(computer)], 1);
+    EXPECT_EQ(GameWinner, -1);
+    EXPECT_TRUE(GameStage == 1 || GameStage == 2);
+    EXPECT_EQ(Scores, (std::array<int16_t, 2>{0, 0}));
+    EXPECT_EQ(InputBusy, 0);
+    EXPECT_EQ(GameBusy, 0);
+}
+
 }  // namespace

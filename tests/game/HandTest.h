@@ -8,6 +8,7 @@
 #include "mainwindow/Display.h"
 #include "mainwindow/frmCrib.h"
 #include "mainwindow/frmPad.h"
+#include "platform/Random.h"
 #include "platform/Sound.h"
 #include "platform/WindowMetrics.h"
 #include "support/WindowTest.h"
@@ -59,6 +60,15 @@ protected:
         ShowAt(kDesignW, kDesignH);
         HumanPlayer.Name = QStringLiteral("Ann");
         f.lblInfo->installEventFilter(&prompts_);
+        // The new match and the Re-Deal reseed the generator: from a fixed seed, so every run
+        // deals the same cards.
+        platform::SetRandomizeSeed(20240601);
+    }
+
+    void TearDown() override
+    {
+        platform::SetRandomizeSeed(-1);
+        WindowTest::TearDown();
     }
 
     static void Settle()

@@ -51,4 +51,18 @@ TEST_F(RandomTest, ScriptedValuesComeFirstAndLeaveTheSequenceAlone)
     EXPECT_NE(Rnd(), 0.4);
 }
 
+TEST_F(RandomTest, AFixedReseedMakesEveryReseedStartTheSameSequenceUntilTheClockIsGivenBack)
+{
+    SetRandomizeSeed(11);
+    Randomize();
+    const std::vector<double> first = Draw(5);
+    Randomize();
+    EXPECT_EQ(Draw(5), first);
+    SeedRandom(11);
+    EXPECT_EQ(Draw(5), first);
+    SetRandomizeSeed(-1);
+    Randomize();
+    EXPECT_NE(Draw(5), first);
+}
+
 }  // namespace
