@@ -27,6 +27,9 @@ void EndMatchLengthDeferral();
 void ScatterPegs();
 // Starts the peg flights; with wait true, returns when every peg has landed.
 void MovePegs(bool wait);
+// Puts peg Element (0, 1 scoring, 2 games) of Seat centred on its target; false when the target
+// lies outside its table and the peg stays where it is.
+bool LandPeg(int seat, int element);
 // The start of every game: the pegs fly to the start holes and the scores go back to 0.
 void ResetPegs();
 

@@ -28,10 +28,32 @@ bool TargetPoint(int seat, int element, int target, PegPoint& point)
 
 }  // namespace
 
+bool LandPeg(int seat, int element)
+{
+    PegPoint at;
+    if (!frmCrib || !TargetPoint(seat, element, (seat == 0 ? PegHole1 : PegHole2)[static_cast<size_t>(element)], at)) return false;
+    platform::PictureBox* peg = (seat == 0 ? frmCrib->pctPlayer1 : frmCrib->pctPlayer2)[static_cast<size_t>(element)];
+    peg->Move(at.X * BoardScaleX - peg->Width() / 2, at.Y * BoardScaleY - peg->Height() / 2);
+    return true;
+}
+
 void MovePegs(bool wait)
 {
     if (!frmCrib) return;
     QPointer<FrmCrib> window(frmCrib);
+    // A flight nobody can see is not flown: while the window is hidden every peg on its way lands
+    // at once.
+    if (!window->isVisible()) {
+        for (int seat = 0; seat < 2; ++seat) {
+            auto& ticks = seat == 0 ? PegTicks1 : PegTicks2;
+            for (int i = 0; i < 3; ++i) {
+                if (ticks[static_cast<size_t>(i)] < 0) continue;
+                LandPeg(seat, i);
+                ticks[static_cast<size_t>(i)] = -1;
+            }
+        }
+        return;
+    }
     if (HumanExtension.NoAnimation == 1) {
         window->tmePeg->setEnabled(true);
         return;

@@ -1,6 +1,7 @@
 // The animation timers of the main window: the dealing hand and the peg flights.
 #include "mainwindow/Animation.h"
 
+#include "board/Board.h"
 #include "common/GameState.h"
 #include "mainwindow/frmCrib.h"
 #include "options/Sounds.h"
@@ -81,25 +82,14 @@ void PegTimerTick()
                 // The peg is idle before the click is asked for: the sound processes pending
                 // events, and a tick run meanwhile must not land it twice.
                 const int hole = holes[i];
-                const double halfWidth = peg->Width() / 2;
-                const double halfHeight = peg->Height() / 2;
                 --ticks[i];
                 ++idle;
-                if (i < 2) {
-                    if (hole >= -1 && hole <= 121) {
-                        const PegPoint& at = BoardHoles[static_cast<size_t>(seat)][hole];
-                        peg->Move(at.X * BoardScaleX - halfWidth, at.Y * BoardScaleY - halfHeight);
-                        if (hole % 5 == 1) {
-                            // Seat 0's click leaves a sound that is playing alone; seat 1's cuts it off.
-                            const long flags = seat == 0 ? platform::SND_ASYNC | platform::SND_NODEFAULT | platform::SND_NOSTOP
-                                                         : platform::SND_ASYNC | platform::SND_NODEFAULT;
-                            PlaySoundEvent(1, QStringLiteral("Fives"), flags);
-                            if (!window) return;
-                        }
-                    }
-                } else if (hole >= 0 && hole <= 10) {
-                    const PegPoint& at = WinPegHoles[static_cast<size_t>(seat)][hole];
-                    peg->Move(at.X * BoardScaleX - halfWidth, at.Y * BoardScaleY - halfHeight);
+                if (LandPeg(seat, static_cast<int>(i)) && i < 2 && hole % 5 == 1) {
+                    // Seat 0's click leaves a sound that is playing alone; seat 1's cuts it off.
+                    const long flags = seat == 0 ? platform::SND_ASYNC | platform::SND_NODEFAULT | platform::SND_NOSTOP
+                                                 : platform::SND_ASYNC | platform::SND_NODEFAULT;
+                    PlaySoundEvent(1, QStringLiteral("Fives"), flags);
+                    if (!window) return;
                 }
             } else {
                 ++idle;

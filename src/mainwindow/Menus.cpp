@@ -4,10 +4,14 @@
 #include "common/GameState.h"
 #include "game/Startup.h"
 #include "mainwindow/frmCrib.h"
+#include "language/Language.h"
+#include "mainwindow/Display.h"
 #include "mainwindow/frmPad.h"
 #include "options/frmCards.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "platform/Settings.h"
+#include "players/Players.h"
 #include "platform/Shell.h"
 
 #include <QAction>
@@ -18,6 +22,7 @@ void ConnectMenus(FrmCrib& f)
     QObject::connect(f.mnuFile, &QMenu::aboutToShow, &f, &mnuFile_Click);
     QObject::connect(f.mnuOptions, &QMenu::aboutToShow, &f, &mnuOptions_Click);
     QObject::connect(f.mnuHelpMain, &QMenu::aboutToShow, &f, &mnuHelpMain_Click);
+    QObject::connect(f.mnuRenamePlayer, &QAction::triggered, &f, &mnuRenamePlayer_Click);
     QObject::connect(f.mnuNewGame, &QAction::triggered, &f, [] { ConcedeGame(true); });
     QObject::connect(f.mnuConcede, &QAction::triggered, &f, [] { ConcedeGame(false); });
     QObject::connect(f.mnuViewScoringPad, &QAction::triggered, &f, &mnuViewScoringPad_Click);
@@ -56,6 +61,29 @@ void mnuHelpMain_Click()
     FrmCrib& f = *frmCrib;
     const bool discarding = GameStage >= 4 && GameStage <= 6;
     f.mnuCribTutor->setEnabled(discarding || (GameStage > 6 && DealtCards[1].Rank > 0));
+}
+
+void mnuRenamePlayer_Click()
+{
+    QString title = frmCrib->mnuRenamePlayer->text();
+    title.remove(QLatin1Char('&'));
+    const QString answer = platform::InputBox(Translate(QStringLiteral("Would would you like to rename")) + QStringLiteral(" ") +
+                                                  HumanPlayer.Name + QStringLiteral("?"),
+                                              title, HumanPlayer.Name)
+                               .trimmed();
+    if (answer.isEmpty() || answer == HumanPlayer.Name) return;
+    if (IsComputerOpponentName(answer) || HumanNameExists(answer)) {
+        platform::MsgBox(answer + QStringLiteral(" ") + Translate(QStringLiteral("Already Exists")) + QStringLiteral("."),
+                         platform::vbInformation, QStringLiteral("Brannock"));
+        return;
+    }
+    HumanPlayer.Name = answer;
+    platform::SaveSetting(QStringLiteral("User"), QStringLiteral("Name"), answer);
+    SavePlayerRecord(HumanPlayer, HumanCounters, HumanExtension, QStringLiteral("cmu.dat"), QStringLiteral("cmu2.dat"), false,
+                     false);
+    if (!frmCrib) return;
+    frmCrib->lblColor[PlayerSeat]->SetCaption(answer);
+    DisplayStarRatings(ComputerPlayer.RecordNumber, ComputerPlayer.Trophies + ComputerCounters.Trophies);
 }
 
 void mnuBoardType_Click(int index)

@@ -13,6 +13,7 @@ void mnuOptions_Click();
 void mnuHelpMain_Click();
 
 // Commands.
+void mnuRenamePlayer_Click();
 void mnuBoardType_Click(int index);
 void mnuViewScoringPad_Click();
 void mnuHomePage_Click();

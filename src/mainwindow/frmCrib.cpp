@@ -163,7 +163,8 @@ void FrmCrib::createControls()
     lblSpeedPlay->SetFont(QStringLiteral("Small Fonts"), 6.75, false, true);
     lblSpeedPlay->hide();
 
-    // Pegs: 0 and 1 on the board, 2 the games peg in the header.
+    // Pegs: 0 and 1 on the board, 2 the games peg in the header; one picture per seat.
+    const std::array<QPixmap, 2> pegPictures = {pictures::Peg(0), pictures::Peg(1)};
     for (int i = 0; i < 3; ++i) {
         QWidget* holder = i < 2 ? static_cast<QWidget*>(pctBoard) : static_cast<QWidget*>(pctTot);
         pctPlayer1[i] = new platform::PictureBox(holder);
@@ -174,7 +175,7 @@ void FrmCrib::createControls()
             box->setAttribute(Qt::WA_OpaquePaintEvent, false);
             box->Move(0, 0, 255, 255);
             auto* peg = new platform::Image(box);
-            peg->SetPicture(pictures::Peg(seat));
+            peg->SetPicture(pegPictures[static_cast<size_t>(seat)]);
             peg->Move(0, 0, 255, 255);
             (seat == 0 ? imgPlayer1 : imgPlayer2)[i] = peg;
         }
@@ -499,6 +500,8 @@ void FrmCrib::Form_Load()
 
     // 9. The pegs wait just outside the board, ready to fly in.
     ScatterPegs();
+
+    connectInput();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -654,19 +657,13 @@ void FrmCrib::lblByOdran_Hover()
 {
     if (linkDragging_) return;
     linkDragging_ = true;
-    lblByOdran->SetForeColor(RgbValue(0, 0, 255));
-    QFont f = lblByOdran->font();
-    f.setUnderline(true);
-    lblByOdran->setFont(f);
+    ShowLinkLook(lblByOdran, true, RgbValue(255, 255, 0));
 }
 
 void FrmCrib::lblByOdran_Leave()
 {
     linkDragging_ = false;
-    lblByOdran->SetForeColor(RgbValue(255, 255, 0));
-    QFont f = lblByOdran->font();
-    f.setUnderline(false);
-    lblByOdran->setFont(f);
+    ShowLinkLook(lblByOdran, false, RgbValue(255, 255, 0));
 }
 
 void FrmCrib::lblByOdran_Drop(QObject* source)

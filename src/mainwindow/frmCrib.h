@@ -155,7 +155,29 @@ public:
     // Set by ExitProgram so the final close goes through as the program's own unload.
     bool Unloading = false;
 
+    // --- input: keys, mouse and links (frmCribInput.cpp) ---
+    // The key table, run before the control with the focus sees the key; KeyAscii is the
+    // character code and becomes 0 when the key is swallowed.
+    void Form_KeyPress(int& KeyAscii);
+    // F4, F11 and F12: the enabling rules of their menu are applied first, so the key acts on
+    // the game as it is now.
+    void FunctionKey(int key);
+    // Buttons as the game numbers them: 1 left, 2 right, 4 middle.
+    void imgCard_MouseDown(int Index, int Button);
+    void imgCard_MouseUp(int Index, int Button);
+    void imgPlay_MouseDown(int Index, int Button);
+    void imgPlay_MouseUp(int Index, int Button);
+    void imgBoard_MouseUp(int Button);
+    void pctCards_Click();
+    // The Re-Deal link.
+    void lblReDeal_Hover();
+    void lblReDeal_Leave();
+    void lblReDeal_Drop(QObject* source);
+    // Closes the trophy celebration.
+    void pctWin_Click();
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -165,8 +187,13 @@ private:
     void createMenus();
     void createTimers();
     void createPictureLists();
+    void connectInput();
     bool linkDragging_ = false;
+    bool reDealDragging_ = false;
 };
+
+// The hot look of a link (blue and underlined) or its normal look in NormalColor.
+void ShowLinkLook(platform::Label* link, bool hot, uint32_t normalColor);
 
 // The maker's home page, in French or in English.
 QString MakerHomePage(bool french);

@@ -246,6 +246,17 @@ QHash<qint64, int>& Handed()
     return pictures;
 }
 
+// The deck of a back design, open for drawing: the face deck, already open, serves the designs
+// that come from it (parsing a deck is the slow part of drawing a back); any other deck is opened
+// for this drawing and closed with Owned.
+QSvgRenderer* BackDeck(int design, std::unique_ptr<QSvgRenderer>& owned)
+{
+    const char* deck = kBacks[static_cast<size_t>(design)].deck;
+    if (qstrcmp(deck, kFaceDeck) == 0) return FaceRenderer();
+    owned = OpenDeck(deck);
+    return owned.get();
+}
+
 QImage BackImage(int design, QSize size, QSvgRenderer* renderer)
 {
     const BackSource& source = kBacks[static_cast<size_t>(design)];
@@ -262,8 +273,8 @@ QPixmap SharpPicture(const QPixmap& picture, const QSize& size)
     if (found == Handed().constEnd() || size.isEmpty()) return {};
     if (*found > 0) return RenderFace(*found, size);
     const int design = -*found - 1;
-    std::unique_ptr<QSvgRenderer> renderer = OpenDeck(kBacks[static_cast<size_t>(design)].deck);
-    return QPixmap::fromImage(BackImage(design, size, renderer.get()));
+    std::unique_ptr<QSvgRenderer> owned;
+    return QPixmap::fromImage(BackImage(design, size, BackDeck(design, owned)));
 }
 
 void Remember(const QPixmap& picture, int source)
@@ -315,9 +326,10 @@ QPixmap RenderFace(int number, QSize size)
 BackPictures RenderBack(int design)
 {
     if (design < 0 || design >= kBackDesigns) return {};
-    std::unique_ptr<QSvgRenderer> renderer = OpenDeck(kBacks[static_cast<size_t>(design)].deck);
-    BackPictures pictures{QPixmap::fromImage(BackImage(design, BackSize(design, true), renderer.get())),
-                          QPixmap::fromImage(BackImage(design, BackSize(design, false), renderer.get()))};
+    std::unique_ptr<QSvgRenderer> owned;
+    QSvgRenderer* renderer = BackDeck(design, owned);
+    BackPictures pictures{QPixmap::fromImage(BackImage(design, BackSize(design, true), renderer)),
+                          QPixmap::fromImage(BackImage(design, BackSize(design, false), renderer))};
     Remember(pictures.large, -(design + 1));
     Remember(pictures.small, -(design + 1));
     return pictures;

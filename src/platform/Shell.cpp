@@ -11,6 +11,7 @@ namespace platform {
 namespace {
 
 bool gRecording = false;
+bool gEditorFails = false;
 std::vector<QString> gRecorded;
 
 // Web and mail-to addresses go to their handler as they are; anything else is a file.
@@ -40,7 +41,7 @@ bool OpenInTextEditor(const QString& path)
 {
     if (gRecording) {
         gRecorded.push_back(QStringLiteral("edit ") + path);
-        return true;
+        return !gEditorFails;
     }
     // The desktop's handler for a text file is its text editor.
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ResolvePath(path)).absoluteFilePath()));
@@ -59,6 +60,11 @@ const std::vector<QString>& RecordedShell()
 void ClearRecordedShell()
 {
     gRecorded.clear();
+}
+
+void RecordEditorFailure(bool on)
+{
+    gEditorFails = on;
 }
 
 }  // namespace platform

@@ -14,5 +14,6 @@ bool OpenInTextEditor(const QString& path);
 void RecordShell(bool on);
 const std::vector<QString>& RecordedShell();  // "open <target>" / "edit <path>"
 void ClearRecordedShell();
+void RecordEditorFailure(bool on);  // on: a recorded editor start fails
 
 }  // namespace platform

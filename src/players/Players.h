@@ -13,6 +13,8 @@ void SaveComputerOpponent();
 // Name of the computer opponent in roster slot 1..10; never empty for those slots.
 QString ComputerOpponentName(int slot);
 bool IsComputerOpponentName(const QString& name);
+// True when another human player of the player file carries Name (letter case ignored).
+bool HumanNameExists(const QString& name);
 // Standing of a trophy count in the trophy list, 0 (best) upwards; with Force false 0 at Expert
 // and 8 at Easy without ranking.
 int TrophyStandingIndex(int trophies, bool force);

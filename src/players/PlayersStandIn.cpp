@@ -66,3 +66,9 @@ bool IsComputerOpponentName(const QString& name)
         if (name.compare(ComputerOpponentName(slot), Qt::CaseInsensitive) == 0) return true;
     return false;
 }
+
+bool HumanNameExists(const QString&)
+{
+    // No player file is written yet, so no other player's name is taken.
+    return false;
+}

@@ -1,5 +1,5 @@
 #pragma once
-// A peg-board test: the main window loaded, board 1 set, the match strip's holes filled, cards on
+// A peg-board test: the main window loaded and shown, board 1 set, the match strip's holes filled, cards on
 // the table (so points count) and a recorder of every peg landing.
 #include "board/Board.h"
 #include "mainwindow/Animation.h"
@@ -24,7 +24,9 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        LoadMainWindow();
+        // Pegs fly only where they are seen: the window is on screen, its first layout done.
+        LoadMainWindow().show();
+        while (frmCrib->tmePeg->isEnabled() || frmCrib->tmeNeedsToResize->isEnabled()) platform::ProcessEvents();
         SetUpWinPegHoles();
         // Pegs of the design layout's size.
         for (int element = 0; element < 3; ++element)

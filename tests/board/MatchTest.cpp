@@ -149,6 +149,7 @@ TEST_F(MatchTest, TheMatchEndsWithTheTrophyMessageForEitherSide)
 
 TEST_F(MatchTest, AHiddenWindowEndsTheMatchWithoutAMessage)
 {
+    frmCrib->hide();
     HumanPlayer.Game.LongMatch = 0;
     GamesWon = {4, 0};
     Decide(121, 100);

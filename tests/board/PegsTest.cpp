@@ -53,6 +53,41 @@ TEST_F(PegsTest, WithNoAnimationNothingWaitsAndThePegStillLandsOnItsHole)
     EXPECT_EQ(At(0, 0), Centred(0, 0, 12));
 }
 
+// Nobody sees a flight in a hidden window (start-up sets the first game up before the window
+// shows): every peg on its way lands on its target at once and nothing waits for the timer.
+TEST_F(PegsTest, WhileTheWindowIsHiddenEveryMovingPegLandsAtOnce)
+{
+    frmCrib->hide();
+    ScatterPegs();
+    const QPointF idle = At(0, 1);
+    PegHole1 = {-1, 0, 3};
+    PegHole2 = {7, 122, 0};  // 122 lies outside the board: that peg stays where it is
+    PegTicks1 = {15, -1, 0};
+    PegTicks2 = {54, 20, 1};
+    const QPointF offBoard = At(1, 1);
+    MovePegs(true);
+    EXPECT_FALSE(frmCrib->tmePeg->isEnabled());
+    EXPECT_EQ(At(0, 0), Centred(0, 0, -1));
+    EXPECT_EQ(At(0, 1), idle) << "an idle peg is not moved";
+    EXPECT_EQ(At(0, 2), Centred(0, 2, 3));
+    EXPECT_EQ(At(1, 0), Centred(1, 0, 7));
+    EXPECT_EQ(At(1, 1), offBoard);
+    EXPECT_EQ(At(1, 2), Centred(1, 2, 0));
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(PegTicks1[i], -1);
+        EXPECT_EQ(PegTicks2[i], -1);
+    }
+
+    // A new game set up behind the window has its pegs home before the window shows.
+    ScatterPegs();
+    ResetPegs();
+    EXPECT_FALSE(frmCrib->tmePeg->isEnabled());
+    for (int seat = 0; seat < 2; ++seat) {
+        EXPECT_EQ(At(seat, 0), Centred(seat, 0, -1));
+        EXPECT_EQ(At(seat, 1), Centred(seat, 1, 0));
+    }
+}
+
 TEST_F(PegsTest, ScatterPutsEveryPegJustOutsideTheBoard)
 {
     for (int round = 0; round < 20; ++round) {

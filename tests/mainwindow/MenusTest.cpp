@@ -6,6 +6,7 @@
 #include "support/WindowTest.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -110,6 +111,69 @@ TEST_F(MenusTest, ReviewUpdatesOpensTheFileOrSaysItIsMissing)
     ASSERT_EQ(platform::RecordedShell().size(), 1u);
     EXPECT_TRUE(platform::RecordedShell()[0].startsWith(QStringLiteral("edit ")));
     EXPECT_TRUE(platform::RecordedShell()[0].endsWith(QStringLiteral("Brannock Updates.txt")));
+}
+
+TEST_F(MenusTest, ReviewUpdatesSaysWhichFileItCouldNotFindOrOpen)
+{
+    const QString path = QDir::toNativeSeparators(platform::ResolvePath(AppFolder + QStringLiteral("Brannock Updates.txt")));
+    mnuReviewUpdatesInfo_Click();
+    QFile file(AppFolder + QStringLiteral("Brannock Updates.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    platform::RecordEditorFailure(true);
+    mnuReviewUpdatesInfo_Click();
+    platform::RecordEditorFailure(false);
+    mnuReviewUpdatesInfo_Click();  // opens: nothing to say
+
+    const auto& asked = platform::AskedDialogs();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].text, QStringLiteral("Unable to find file:\r\n\r\n\"") + path + QStringLiteral("\""));
+    EXPECT_EQ(asked[1].text, QStringLiteral("Unable to open file:\r\n\r\n\"") + path + QStringLiteral("\""));
+    for (const auto& dialog : asked) {
+        EXPECT_EQ(dialog.title, QStringLiteral("Brannock Updates"));
+        EXPECT_EQ(dialog.style, platform::vbInformation);
+    }
+    EXPECT_EQ(platform::RecordedShell().size(), 2u);
+}
+
+TEST_F(MenusTest, RenamePlayerTakesAFreeNameAndRefusesATakenOne)
+{
+    struct Case {
+        const char* answer;
+        QString nameAfter;
+        QString refusal;  // the message shown, empty for none
+    };
+    const Case cases[] = {
+        {"", QStringLiteral("Player 1"), {}},                 // cancelled
+        {"Player 1", QStringLiteral("Player 1"), {}},         // unchanged
+        {"  Player 1 ", QStringLiteral("Player 1"), {}},      // unchanged once trimmed
+        {"bRANNOCK", QStringLiteral("Player 1"), QStringLiteral("bRANNOCK Already Exists.")},
+        {"Special K", QStringLiteral("Player 1"), QStringLiteral("Special K Already Exists.")},
+        {"  Ada  ", QStringLiteral("Ada"), {}},
+    };
+    for (const Case& c : cases) {
+        HumanPlayer.Name = QStringLiteral("Player 1");
+        platform::SaveSetting(QStringLiteral("User"), QStringLiteral("Name"), HumanPlayer.Name);
+        f->lblColor[PlayerSeat]->SetCaption(HumanPlayer.Name);
+        platform::ClearAskedDialogs();
+        platform::PushInputBoxAnswer(QString::fromLatin1(c.answer));
+        f->mnuRenamePlayer->trigger();
+
+        const auto& asked = platform::AskedDialogs();
+        ASSERT_GE(asked.size(), 1u) << c.answer;
+        EXPECT_EQ(asked[0].kind, platform::AskedDialog::Input);
+        EXPECT_EQ(asked[0].text, QStringLiteral("Would would you like to rename Player 1?"));
+        EXPECT_EQ(asked[0].title, QStringLiteral("Rename Player"));
+        ASSERT_EQ(asked.size(), c.refusal.isEmpty() ? 1u : 2u) << c.answer;
+        if (!c.refusal.isEmpty()) {
+            EXPECT_EQ(asked[1].text, c.refusal);
+            EXPECT_EQ(asked[1].title, QStringLiteral("Brannock"));
+            EXPECT_EQ(asked[1].style, platform::vbInformation);
+        }
+        EXPECT_EQ(HumanPlayer.Name, c.nameAfter) << c.answer;
+        EXPECT_EQ(platform::GetSetting(QStringLiteral("User"), QStringLiteral("Name")), c.nameAfter) << c.answer;
+        EXPECT_EQ(f->lblColor[PlayerSeat]->Caption(), c.nameAfter) << c.answer;
+    }
 }
 
 TEST_F(MenusTest, HomePageFollowsTheLanguage)

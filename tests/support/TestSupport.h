@@ -44,6 +44,7 @@ protected:
         platform::SetRecordedMusicMode(QStringLiteral("stopped"));
         platform::RecordShell(true);
         platform::ClearRecordedShell();
+        platform::RecordEditorFailure(false);
         platform::SetClockSource({});
         platform::InjectLeftButton(-1);
         platform::ScriptRandom({});
