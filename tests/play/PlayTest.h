@@ -52,6 +52,14 @@ protected:
     void LayHand(int dealer, const std::vector<playtest::Card>& player, const std::vector<playtest::Card>& computer,
                  const std::vector<playtest::Card>& crib, playtest::Card start)
     {
+        LayCards(dealer, player, computer, crib, start);
+        OpenPlay();
+    }
+
+    // The same cards without opening the play.
+    void LayCards(int dealer, const std::vector<playtest::Card>& player, const std::vector<playtest::Card>& computer,
+                  const std::vector<playtest::Card>& crib, playtest::Card start)
+    {
         int slot = 1;
         for (int i = 1; i <= 13; ++i) TableCards[i] = MakeCard(0, -1);
         for (const auto& c : player) TableCards[slot++] = MakeCard(c.Number(), PlayerSeat);
@@ -59,7 +67,6 @@ protected:
         for (const auto& c : crib) TableCards[slot++] = MakeCard(c.Number(), dealer + 2);
         TableCards[13] = MakeCard(start.Number(), -1);
         Dealer = static_cast<int16_t>(dealer);
-        OpenPlay();
     }
 
     // Deals six random cards a side, lets both sides discard as the computer would, and cuts a
