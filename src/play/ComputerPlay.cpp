@@ -44,20 +44,14 @@ Move ReadMove(int count)
     return m;
 }
 
-// Whether card i with the latest cards of the series makes a run of three or more.
+// Whether card i with the latest cards of the series makes a run of three or more, as if it lay
+// on the pile already.
 bool MakesRun(const Move& m, int i)
 {
-    int ranks[10] = {};
-    ranks[1] = m.R[i];
-    int length = 0;
-    for (int k = 2; k <= PileCount - m.seriesStart + 2 && k <= 9; ++k) {
-        ranks[k] = PlayPile[PileCount - k + 2].Rank;
-        for (int j = k - 1; j >= 1 && ranks[j] > ranks[j + 1]; --j) std::swap(ranks[j], ranks[j + 1]);
-        bool run = true;
-        for (int j = 2; j <= k && run; ++j) run = ranks[j] == ranks[j - 1] + 1;
-        if (run) length = k;
-    }
-    return length >= 3;
+    if (PileCount >= 8) return false;
+    PileSlots pile = PlayPile;
+    pile[PileCount + 1] = TableCards[i];
+    return RunLength(pile, PileCount + 1, m.seriesStart) >= 3;
 }
 
 // Cards of the last card's rank the computer can see: on the pile, in its own hand (played or

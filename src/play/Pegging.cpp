@@ -19,8 +19,8 @@ PegEvent Event(int points, const QString& prefix, const char* key, const SoundCa
     return e;
 }
 
-// The largest number of the series' latest cards (the newest included) whose ranks are distinct
-// and consecutive in any order; 1 when there is none longer.
+}  // namespace
+
 int RunLength(const PileSlots& pile, int pileCount, int seriesStart)
 {
     int ranks[9] = {};
@@ -35,8 +35,6 @@ int RunLength(const PileSlots& pile, int pileCount, int seriesStart)
     }
     return length;
 }
-
-}  // namespace
 
 int16_t SeriesStartOf(const PileSlots& pile, int pileCount, int count)
 {

@@ -41,6 +41,10 @@ struct PegScore {
 // the sum would pass 31 (a card that opens a series after a go is one neither side could play).
 int16_t SeriesStartOf(const PileSlots& pile, int pileCount, int count);
 
+// The largest number of the latest cards from SeriesStart on (the newest, index PileCount,
+// included) whose ranks are distinct and consecutive in any order; 0 when fewer than two are.
+int RunLength(const PileSlots& pile, int pileCount, int seriesStart);
+
 // Scores the newest card of the pile (index PileCount) played on the count before it: pair,
 // pair royal and double pair royal, fifteen, a run of three or more of the series' latest cards
 // in any order, thirty-one. The go and the last card belong to the turn (see NextTurn).
