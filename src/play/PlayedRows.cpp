@@ -36,23 +36,25 @@ void ArrangePlayedCards()
     std::vector<int> series;  // table slots of the current series, kept while turning over
 
     for (int i = 1; i <= PileCount && i <= 8; ++i) {
+        // A pile card missing from the table still counts for the series and the rows.
         const int k = TableSlotOf(PlayPile[i]);
-        if (k == 0) continue;
-        platform::Image* picture = f.imgPlay[k];
-        if (turnOver) series.push_back(k);
+        platform::Image* picture = k > 0 ? f.imgPlay[k] : nullptr;
+        if (turnOver && k > 0) series.push_back(k);
         seriesTotal += PlayPile[i].Value;
         if (seriesTotal > 31) {
             ComputerPlayLeft = static_cast<float>(ComputerPlayLeft + step);
             HumanPlayLeft = static_cast<float>(HumanPlayLeft + step);
             seriesTotal = PlayPile[i].Value;
             if (turnOver) {
-                for (size_t j = 0; j + 1 < series.size(); ++j) playtable::ShowBack(series[j]);
-                series.assign(1, k);
+                const size_t finished = k > 0 ? series.size() - 1 : series.size();  // this card is last
+                for (size_t j = 0; j < finished; ++j) playtable::ShowBack(series[j]);
+                series.clear();
+                if (k > 0) series.push_back(k);
             }
         } else if (turnOver && countEnded) {
             for (const int slot : series) playtable::ShowBack(slot);
             series.clear();
-        } else {
+        } else if (picture) {
             playtable::ShowFace(k);
             const double height = f.pctPlay->Height();
             const double row = PlayPile[i].Owner != PlayerSeat ? height / 4 : height * 3 / 4;
@@ -62,6 +64,7 @@ void ArrangePlayedCards()
         float& rowLeft = PlayPile[i].Owner == PlayerSeat ? HumanPlayLeft : ComputerPlayLeft;
         const double x = platform::RoundHalfEven(rowLeft);
         rowLeft = static_cast<float>(rowLeft + step);
+        if (!picture) continue;
         if (picture->Left() != x) picture->SetLeft(x);
         picture->raise();
     }

@@ -197,6 +197,25 @@ TEST_F(ComputerPlayTest, NoCardFitsTheComputerSaysGo)
     EXPECT_EQ(PileCount, 3);
 }
 
+TEST_F(ComputerPlayTest, WithoutAnimationTheComputerDoesNotThink)
+{
+    struct Case {
+        int16_t noAnimation;
+        double next;  // the draw after the move: the think delay takes the first
+    };
+    for (const Case c : {Case{1, 0.25}, Case{0, 0.75}}) {
+        // The fifteen is played at once; only the think delay could draw.
+        Lay({{1, {2, C}, Cpu}, {2, {5, C}, Cpu}}, {{{K, H}, Human}}, 10);
+        PlayTurn = static_cast<int16_t>(Computer());
+        HumanExtension.NoAnimation = c.noAnimation;
+        HumanPlayer.GameSpeed = Tagged::int16(0);
+        platform::ScriptRandom({0.25, 0.75});
+        ComputerPlayCard();
+        EXPECT_EQ(TableCards[2].Played, 1);
+        EXPECT_EQ(NextDraw(), c.next) << c.noAnimation;
+    }
+}
+
 TEST_F(ComputerPlayTest, NothingMovesOnceTheGameIsDecided)
 {
     Lay({{1, {2, C}, Cpu}}, {{{K, H}, Human}}, 10);

@@ -175,6 +175,9 @@ TEST_P(PeggingTest, TheCardPegsItsPointsWithItsPadLinesAndSounds)
         const GameCounters& other = side == PlayerSeat ? ComputerCounters : HumanCounters;
         EXPECT_EQ(counters.PeggingPoints, c.points);
         EXPECT_EQ(other.PeggingPointsLost, c.points);
+        if (c.pile.size() < 7) {
+            EXPECT_EQ(counters.HandPeggingPoints, c.points);
+        }
         const QStringList written = PadSince(padBefore);
         ASSERT_GE(written.size(), static_cast<qsizetype>(c.lines.size()));
         for (size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(written[static_cast<qsizetype>(i)], c.lines[i]);

@@ -51,6 +51,18 @@ TEST_F(PlayFlowTest, PressesOutOfTurnOrOnPlayedCardsAreIgnored)
     EXPECT_EQ(PileCount, pile);
 }
 
+TEST_F(PlayFlowTest, ARefusedCardPutsTheShortcutLabelsBackToTheirSize)
+{
+    LayHand(1, {{K, H}, {4, D}, {7, S}, {9, C}}, {{2, C}, {3, C}, {8, H}, {Q, S}}, {{A, D}, {A, S}, {6, H}, {6, D}}, {J, D});
+    frmCrib->lblTotal->SetCaption(QStringLiteral("25"));
+    AvgScale = 1.25;  // 12.5 points round to 12
+    for (int i = 1; i <= 6; ++i) frmCrib->lblKeyPress[i]->SetFontSize(i == 3 ? 14.5 : 12);
+    PlayerPlayCard(3);
+    EXPECT_EQ(TableCards[3].Played, 0);
+    EXPECT_EQ(frmCrib->lblInfo->Tag, "That card will go over 31");
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(frmCrib->lblKeyPress[i]->FontSize(), 12) << i;
+}
+
 TEST_F(PlayFlowTest, AGameWonInThePlayStopsThePlayThere)
 {
     LayHand(1, {{K, H}, {4, D}, {7, S}, {9, C}}, {{2, C}, {3, C}, {8, H}, {K, S}}, {{A, D}, {A, S}, {6, H}, {6, D}}, {J, D});
