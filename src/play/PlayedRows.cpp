@@ -1,5 +1,7 @@
 // The rows of played cards right of the play line: laid out again from the pile, with a gap
 // between the series of the play and, with the turn-over option on, the finished series face down.
+// Every card turned here keeps CardInfo.Shown in step with its picture, so a game saved after a
+// re-layout comes back with the same faces.
 #include "common/GameState.h"
 #include "mainwindow/frmCrib.h"
 #include "options/frmCards.h"
