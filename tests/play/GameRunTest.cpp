@@ -1,0 +1,148 @@
+// Whole games and matches between a scripted player (always its first card that fits) and the
+// computer, hand after hand with the dealer alternating: every play keeps to the rules of 31 and
+// the go, every point reaches the pad, and each game ends with one winner.
+#include "language/Language.h"
+#include "play/PlayTest.h"
+
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace {
+
+class GameRunTest : public PlayTest {
+protected:
+    void SetUp() override
+    {
+        PlayTest::SetUp();
+        // The hidden pad need not draw its growing log line by line, and a timer that is always
+        // due keeps the event processing inside sounds and waits from idling for events.
+        Pad().pctPad->Move(0, 0, 60, 60);
+        due_.start(0);
+    }
+    void TearDown() override
+    {
+        due_.stop();
+        PlayTest::TearDown();
+    }
+
+    // The score a seat reaches on the pad's latest line that names it with a score.
+    static int PadScore(int seat)
+    {
+        const QString name = seat == PlayerSeat ? HumanPlayer.Name : Translate(ComputerPlayer.Name);
+        const QRegularExpression tagged(QStringLiteral("^\\[%1\\] \\[(\\d+)\\]").arg(QRegularExpression::escape(name)));
+        const QRegularExpression reached(QStringLiteral("^\\[%1\\]  (\\d+) Points\\.").arg(QRegularExpression::escape(name)));
+        for (auto it = PadEntries.rbegin(); it != PadEntries.rend(); ++it) {
+            QRegularExpressionMatch m = tagged.match(*it);
+            if (!m.hasMatch()) m = reached.match(*it);
+            if (m.hasMatch()) return m.captured(1).toInt();
+        }
+        return 0;
+    }
+
+    // Replays the hand's eight cards: a card may take the count past 31 only when neither side
+    // could play any of its remaining cards on the old count (a go), and then it opens a series.
+    static void ExpectPlayKeptToTheRules()
+    {
+        int played = 0;  // a game decided in the play leaves the pile short
+        while (played < 8 && PlayPile[played + 1].ImageIndex > 0) ++played;
+        int count = 0;
+        for (int i = 1; i <= played; ++i) {
+            const int value = PlayPile[i].Value;
+            if (count + value > 31) {
+                for (int j = i; j <= played; ++j)
+                    EXPECT_GT(count + PlayPile[j].Value, 31) << "card " << j << " could still be played on " << count << PileText();
+                count = 0;
+            }
+            count += value;
+            if (count == 31) count = 0;
+        }
+    }
+
+    static std::string PileText()
+    {
+        std::string text;
+        for (int i = 1; i <= 8; ++i)
+            text += " " + std::to_string(PlayPile[i].Value) + (PlayPile[i].Owner == PlayerSeat ? "p" : "c");
+        return text;
+    }
+
+    // One hand from the deal to the end of the show (or of the game).
+    void PlayHand(int dealer)
+    {
+        DealRandomHand(dealer);
+        while (GameWinner < 0 && GameStage == 9 && MatchOver == 0) {
+            ASSERT_EQ(PlayTurn, PlayerSeat) << "the play waits for the player only on the player's turn";
+            const int slot = FirstPlayableCard();
+            ASSERT_NE(slot, 0) << "the player has the turn but no card that fits";
+            PlayerPlayCard(static_cast<int16_t>(slot));
+        }
+        if (GameStage == 11 || GameWinner >= 0) ExpectPlayKeptToTheRules();
+        if (MatchOver == 0) {
+            for (int seat = 0; seat < 2; ++seat) EXPECT_EQ(PadScore(seat), Scores[static_cast<size_t>(seat)]) << "seat " << seat;
+        }
+    }
+
+    // Hands until the game is decided; the game is then credited (a match-deciding game is
+    // credited as it ends). Returns the number of hands.
+    int PlayGame()
+    {
+        int hands = 0;
+        int dealer = 1 - PlayerSeat;
+        GameWinner = -1;
+        while (GameWinner < 0 && MatchOver == 0 && hands < 60) {
+            PlayHand(dealer);
+            if (::testing::Test::HasFatalFailure()) return hands;
+            dealer = 1 - dealer;
+            ++hands;
+        }
+        EXPECT_TRUE(GameWinner >= 0 || MatchOver != 0) << "no winner after " << hands << " hands";
+        if (MatchOver == 0) {
+            EXPECT_EQ(GameWinner, Scores[0] > Scores[1] ? 0 : 1);
+            EXPECT_NE(Scores[0], Scores[1]);
+            RecordGameWin(false);
+        }
+        return hands;
+    }
+
+private:
+    QTimer due_;
+};
+
+TEST_F(GameRunTest, AWholeGameRunsTo121)
+{
+    HumanPlayer.Game.AllowDoubleSkunks = Tagged::boolean(true);
+    const int hands = PlayGame();
+    EXPECT_GE(hands, 3);
+    EXPECT_EQ(GamesWon[0] + GamesWon[1] >= 1, true);
+}
+
+TEST_F(GameRunTest, AWholeMatchRunsToItsTrophy)
+{
+    int games = 0;
+    while (MatchOver == 0 && games < 20 && !HasFatalFailure()) {
+        PlayGame();
+        ++games;
+    }
+    EXPECT_EQ(MatchOver, -1);
+    // The trophy went to one side: the player's counters show it won or lost.
+    EXPECT_EQ(HumanCounters.Trophies + HumanCounters.MatchesLost, 1);
+    EXPECT_EQ(std::max(GamesWon[0], GamesWon[1]), 5);
+}
+
+TEST_F(GameRunTest, TwoHundredSeededGamesEachEndWithOneWinner)
+{
+    HumanExtension.NoAnimation = 1;  // no pauses and no peg flights: the rules are what counts here
+    HumanPlayer.Game.LongMatch = 1;
+    for (int game = 0; game < 200 && !HasFatalFailure(); ++game) {
+        SCOPED_TRACE(game);
+        if (MatchOver != 0) {
+            // A new match, with the player in the other seat.
+            MatchOver = 0;
+            GamesWon = {0, 0};
+            PlayerSeat = static_cast<int16_t>(1 - PlayerSeat);
+        }
+        PlayGame();
+    }
+}
+
+}  // namespace
