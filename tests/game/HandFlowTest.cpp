@@ -240,10 +240,13 @@ TEST_F(HandFlowTest, ThePlayerDealsDiscardsAndTheComputerCutsHeelsAndLeads)
     EXPECT_TRUE(frmCrib->lnePlay->Visible());
     EXPECT_NE(PlayLineVisible, 0);
     EXPECT_TRUE(frmCrib->pctTotal->Visible());
-    EXPECT_EQ(frmCrib->lblTotal->Caption(), QStringLiteral("0"));
     EXPECT_NE(RunningTotalVisible, 0);
+    // Its lead is the one card on the pile, and the count shows that card's value.
+    ASSERT_EQ(PileCount, 1);
+    EXPECT_EQ(PlayPile[1].Owner, 1 - PlayerSeat);
+    EXPECT_EQ(frmCrib->lblTotal->Caption(), QString::number(PlayPile[1].Value));
     EXPECT_FLOAT_EQ(HumanPlayLeft, static_cast<float>(frmCrib->lnePlay->X1() + 200 * XScale));
-    EXPECT_FLOAT_EQ(ComputerPlayLeft, HumanPlayLeft);
+    EXPECT_GT(ComputerPlayLeft, HumanPlayLeft);
     EXPECT_EQ(InputBusy, 0);
     EXPECT_EQ(GameBusy, 0);
 }

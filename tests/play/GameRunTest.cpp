@@ -89,19 +89,28 @@ protected:
         int hands = 0;
         int dealer = 1 - PlayerSeat;
         GameWinner = -1;
-        while (GameWinner < 0 && MatchOver == 0 && hands < 60) {
+        const int decidedBefore = MatchesDecided();
+        // A game that decides the match is credited as it ends, and the next match begins at once.
+        const auto matchDecided = [decidedBefore] { return MatchesDecided() != decidedBefore; };
+        while (GameWinner < 0 && MatchOver == 0 && !matchDecided() && hands < 60) {
             PlayHand(dealer);
             if (::testing::Test::HasFatalFailure()) return hands;
             dealer = 1 - dealer;
             ++hands;
         }
-        EXPECT_TRUE(GameWinner >= 0 || MatchOver != 0) << "no winner after " << hands << " hands";
-        if (MatchOver == 0) {
+        EXPECT_TRUE(GameWinner >= 0 || MatchOver != 0 || matchDecided()) << "no winner after " << hands << " hands";
+        if (MatchOver == 0 && !matchDecided()) {
             EXPECT_EQ(GameWinner, Scores[0] > Scores[1] ? 0 : 1);
             EXPECT_NE(Scores[0], Scores[1]);
             RecordGameWin(false);
         }
         return hands;
+    }
+
+    // Matches the player has won or lost since the test began.
+    static int MatchesDecided()
+    {
+        return HumanCounters.Trophies + HumanCounters.MatchesLost;
     }
 
 private:
@@ -119,14 +128,17 @@ TEST_F(GameRunTest, AWholeGameRunsTo121)
 TEST_F(GameRunTest, AWholeMatchRunsToItsTrophy)
 {
     int games = 0;
-    while (MatchOver == 0 && games < 20 && !HasFatalFailure()) {
+    while (MatchesDecided() == 0 && games < 20 && !HasFatalFailure()) {
         PlayGame();
         ++games;
     }
-    EXPECT_EQ(MatchOver, -1);
-    // The trophy went to one side: the player's counters show it won or lost.
-    EXPECT_EQ(HumanCounters.Trophies + HumanCounters.MatchesLost, 1);
-    EXPECT_EQ(std::max(GamesWon[0], GamesWon[1]), 5);
+    // The trophy went to one side: the player's counters show it won or lost. Five games won
+    // take at least two games (a double skunk counts three), and the next match starts clean.
+    EXPECT_EQ(MatchesDecided(), 1);
+    EXPECT_GE(games, 2);
+    EXPECT_EQ(MatchOver, 0);
+    EXPECT_EQ(GamesWon[0], 0);
+    EXPECT_EQ(GamesWon[1], 0);
 }
 
 TEST_F(GameRunTest, TwoHundredSeededGamesEachEndWithOneWinner)
@@ -135,13 +147,10 @@ TEST_F(GameRunTest, TwoHundredSeededGamesEachEndWithOneWinner)
     HumanPlayer.Game.LongMatch = 1;
     for (int game = 0; game < 200 && !HasFatalFailure(); ++game) {
         SCOPED_TRACE(game);
-        if (MatchOver != 0) {
-            // A new match, with the player in the other seat.
-            MatchOver = 0;
-            GamesWon = {0, 0};
-            PlayerSeat = static_cast<int16_t>(1 - PlayerSeat);
-        }
+        const int decided = MatchesDecided();
         PlayGame();
+        // After a match the next one starts clean; the player takes the other seat for it.
+        if (MatchesDecided() != decided) PlayerSeat = static_cast<int16_t>(1 - PlayerSeat);
     }
 }
 
