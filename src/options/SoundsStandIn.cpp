@@ -31,6 +31,9 @@ void StopSound()
     platform::StopWave();
 }
 
+// No music yet.
+void PlayBackgroundMusic(const QString&) {}
+
 void CloseBackgroundMusic()
 {
     if (frmCrib) frmCrib->tmeMusic->setEnabled(false);
