@@ -222,7 +222,7 @@ void LoadExtensionRecord(const QString& extensionFileName, int16_t recordNumber,
                          ExtensionRecord& extension)
 {
     const QString path = PlayerFilePath(extensionFileName);
-    if (platform::FileExists(path) && recordNumber > 0) {
+    if (QFileInfo::exists(platform::ResolvePath(path)) && recordNumber > 0) {
         platform::RecordFile file(path, records::kExtensionSlotLength);
         // A file that cannot be read keeps every player's extension record: the read is skipped.
         if (!file.Open() || !ReadExtensionSlot(file, recordNumber, extension))
