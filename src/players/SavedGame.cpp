@@ -37,7 +37,8 @@ void CaptureImage(CardImageState& image, const platform::Image* picture, const C
 
 void RestoreImage(platform::Image* picture, const CardImageState& image)
 {
-    picture->SetPicture(image.Shown != 0 ? CardFacePicture(image.Shown, LargeCards != 0) : CardBackPicture(LargeCards != 0));
+    const bool large = LargeCards != 0;
+    picture->SetPicture(image.Shown != 0 ? CardFacePicture(image.Shown, large) : CardBackPicture(large));
     picture->SetLeft(image.Left);
     picture->SetMousePointer(image.MousePointer);
     picture->SetTop(image.Top);
@@ -167,23 +168,26 @@ void RestoreTable(const GameBlock& g)
 
     if (frmCrib) {
         // The table pictures stack from left to right: the rightmost ends on top.
+        const auto& table = frmCrib->imgPlay;
         std::array<bool, 13> taken{};
         for (int round = 0; round < 12; ++round) {
             int pick = 0;
             for (int k = 1; k <= 12; ++k)
-                if (!taken[static_cast<size_t>(k)] && (pick == 0 || frmCrib->imgPlay[k]->Left() < frmCrib->imgPlay[pick]->Left()))
-                    pick = k;
+                if (!taken[static_cast<size_t>(k)] && (pick == 0 || table[k]->Left() < table[pick]->Left())) pick = k;
             taken[static_cast<size_t>(pick)] = true;
-            frmCrib->imgPlay[pick]->raise();
+            table[pick]->raise();
         }
-        auto points = [](int seat) { return Scores[static_cast<size_t>(seat)] >= 1 ? QString::number(Scores[static_cast<size_t>(seat)]) : QString(); };
-        frmCrib->lblPoints[static_cast<size_t>(1 - PlayerSeat)]->SetCaption(points(1 - PlayerSeat));
-        frmCrib->lblPoints[static_cast<size_t>(PlayerSeat)]->SetCaption(points(PlayerSeat));
+        auto showPoints = [](int seat) {
+            const int16_t score = Scores[static_cast<size_t>(seat)];
+            frmCrib->lblPoints[static_cast<size_t>(seat)]->SetCaption(score >= 1 ? QString::number(score) : QString());
+        };
+        showPoints(1 - PlayerSeat);
+        showPoints(PlayerSeat);
     }
     SetPlayerSide(g.PlayerSeat);
     PositionKeyLabels();
-    HumanCounters.StarIndex = static_cast<int16_t>(
-        DisplayStarRatings(ComputerPlayer.RecordNumber, static_cast<long>(ComputerPlayer.Trophies) + ComputerCounters.Trophies));
+    const long opponentTrophies = static_cast<long>(ComputerPlayer.Trophies) + ComputerCounters.Trophies;
+    HumanCounters.StarIndex = static_cast<int16_t>(DisplayStarRatings(ComputerPlayer.RecordNumber, opponentTrophies));
 }
 
 }  // namespace

@@ -57,26 +57,24 @@ void AccumulateGameStats(PlayerRecord& player, GameCounters& counters)
 
     const int64_t hands = static_cast<int64_t>(counters.HandsCounted) + player.HandsCounted;
     if (hands > 0) {
-        if (counters.HandsCounted > 0)
-            player.HandAvg = MoveAverage(player.HandAvg, static_cast<double>(counters.HandPoints) / counters.HandsCounted,
-                                         counters.HandsCounted, static_cast<double>(hands));
+        const double newHands = counters.HandsCounted;
+        const double newCribs = counters.CribsCounted;
+        if (newHands > 0)
+            player.HandAvg = MoveAverage(player.HandAvg, counters.HandPoints / newHands, newHands, double(hands));
         const int64_t cribs = static_cast<int64_t>(counters.CribsCounted) + player.CribsCounted;
-        if (counters.CribsCounted > 0)
-            player.CribAvg = MoveAverage(player.CribAvg, static_cast<double>(counters.CribPoints) / counters.CribsCounted,
-                                         counters.CribsCounted, static_cast<double>(cribs));
+        if (newCribs > 0)
+            player.CribAvg = MoveAverage(player.CribAvg, counters.CribPoints / newCribs, newCribs, double(cribs));
         if (counters.BestHand > player.BestHand) player.BestHand = counters.BestHand;
         if (counters.BestCrib > player.BestCrib) player.BestCrib = counters.BestCrib;
 
-        if (counters.HandsCounted > 0) {
-            if (player.AvgPointsPegging.isEmpty()) player.AvgPointsPegging = Tagged::int16(0);
-            if (player.AvgPointsLostPegging.isEmpty()) player.AvgPointsLostPegging = Tagged::int16(0);
+        if (newHands > 0) {
+            // The points per hand are a single-precision division.
             const float handsNow = counters.HandsCounted;
-            player.AvgPointsPegging =
-                Tagged::single(MoveAverage(player.AvgPointsPegging.toDouble(), counters.PeggingPoints / handsNow,
-                                           counters.HandsCounted, static_cast<double>(hands)));
-            player.AvgPointsLostPegging =
-                Tagged::single(MoveAverage(player.AvgPointsLostPegging.toDouble(), counters.PeggingPointsLost / handsNow,
-                                           counters.HandsCounted, static_cast<double>(hands)));
+            auto fold = [&](Tagged& average, float points) {
+                average = Tagged::single(MoveAverage(average.toDouble(), points / handsNow, newHands, double(hands)));
+            };
+            fold(player.AvgPointsPegging, counters.PeggingPoints);
+            fold(player.AvgPointsLostPegging, counters.PeggingPointsLost);
         }
     }
 
