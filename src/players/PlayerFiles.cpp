@@ -63,8 +63,11 @@ void LoadOrCreatePlayer(PlayerRecord& player, GameCounters& counters, ExtensionR
                         const QString& fileName, const QString& extensionFileName)
 {
     QString wanted = name;
-    if (wanted.isEmpty()) {
-        wanted = player.Name;
+    // A record that holds only the name it is about to be loaded by (never loaded, never placed) has
+    // nothing to save: written, it would stand in the file as a second player of that name.
+    const bool shell = player.RecordNumber == 0 && player.Name == name;
+    if (wanted.isEmpty() || shell) {
+        if (wanted.isEmpty()) wanted = player.Name;
     } else {
         if (player.Name == HumanPlayer.Name && frmCrib) Pad().Save(true);
         SavePlayerRecord(player, counters, extension, fileName, extensionFileName, false, false);

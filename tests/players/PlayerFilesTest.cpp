@@ -99,6 +99,21 @@ TEST_F(PlayerFilesTest, ANewPlayerStartsWithTheUsualOptionsAndKeepsTheTableOnes)
     EXPECT_EQ(NamesIn(kUsers), QStringList{QStringLiteral("Élodie")});
 }
 
+TEST_F(PlayerFilesTest, ANameAloneWaitingToBeLoadedIsNotSavedAsAPlayer)
+{
+    // The start-up puts the remembered name in the record before it loads it.
+    for (int run = 0; run < 3; ++run) {
+        HumanPlayer = {};
+        HumanPlayer.Name = QStringLiteral("Player 1");
+        Choose(QStringLiteral("Player 1"));
+        EXPECT_EQ(HumanPlayer.Game.SaveOnExit, kTrue);
+        HumanPlayer.Wins = run + 1;
+        SavePlayerRecord(HumanPlayer, HumanCounters, HumanExtension, kUsers, kUserExtensions, false, false);
+    }
+    EXPECT_EQ(NamesIn(kUsers), QStringList{QStringLiteral("Player 1")});
+    EXPECT_EQ(RecordAt(kUsers, 1).Wins, 3);
+}
+
 TEST_F(PlayerFilesTest, AnUnreadableRecordOnTheWayRepairsTheFileAndLeavesThePlayerBlank)
 {
     WritePlayers(kUsers, {"Ann", "Bob", "Cy"});
