@@ -23,8 +23,8 @@ struct CardsState {
     int16_t FirstCutter = 0;
     std::array<uint32_t, 2> PlayerColors{};  // colour of seat 0 and seat 1 (red + 256 green + 65536 blue)
     QString AppFolder;                       // program folder with its trailing separator
-    QString ComputerFile;                    // "cmc.dat"
-    QString ComputerExtensionFile;           // "cmc2.dat"
+    QString ComputerFile = QStringLiteral("cmc.dat");
+    QString ComputerExtensionFile = QStringLiteral("cmc2.dat");
     // Re-entry flags: input handlers ignore clicks and keys while they are set.
     int16_t GameBusy = 0;
     int16_t InputBusy = 0;
@@ -119,6 +119,8 @@ struct PlayersState {
     GameCounters ComputerCounters;
     ExtensionRecord HumanExtension;
     ExtensionRecord ComputerExtension;
+    int32_t SpareLong = 0;  // carried from one saved game to the next, unused otherwise
+    std::array<int32_t, 2> SpareLongs{};
 };
 
 // The trophy celebration: kept from one celebration to the next.
@@ -257,6 +259,8 @@ inline auto& HumanCounters = G.players.HumanCounters;
 inline auto& ComputerCounters = G.players.ComputerCounters;
 inline auto& HumanExtension = G.players.HumanExtension;
 inline auto& ComputerExtension = G.players.ComputerExtension;
+inline auto& SpareLong = G.players.SpareLong;
+inline auto& SpareLongs = G.players.SpareLongs;
 
 inline auto& CardBack = G.options.CardBack;
 inline auto& StretchCards = G.options.StretchCards;

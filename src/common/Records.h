@@ -1,6 +1,6 @@
 #pragma once
 // The player records as the program holds them in memory. Their byte layout in the player files
-// is the job of the player-file code; here they are plain data.
+// is the job of the record codec (players/RecordCodec.h); here they are plain data.
 #include "common/CardInfo.h"
 #include "common/Tagged.h"
 
@@ -78,6 +78,7 @@ struct GameBlock {
     Tagged BoldScoreColors;
     Tagged AllowDoubleSkunks;
     Tagged MugginsState;
+    bool operator==(const GameBlock&) const = default;
 };
 
 struct PlayerRecord {
@@ -111,6 +112,7 @@ struct PlayerRecord {
     Tagged ShowScoreBesideBoard;
     Tagged MugginsDuringCount;
     std::array<Tagged, 2> SpareVariants{};
+    bool operator==(const PlayerRecord&) const = default;
 };
 
 // Companion record in the extension files, at the same record number.
@@ -136,6 +138,7 @@ struct ExtensionRecord {
     int16_t StretchCardsSaved = 0;
     std::array<int16_t, 10> SpareIntegers{};
     std::array<double, 20> SpareDoubles{};
+    bool operator==(const ExtensionRecord&) const = default;
 };
 
 // One side's counts since its record was last saved; folded into the record at every save.
@@ -157,5 +160,7 @@ struct GameCounters {
     int16_t BestCrib = 0;
     float PeggingPoints = 0;
     float PeggingPointsLost = 0;
-    int16_t HandPeggingPoints = 0;
+    int16_t HandPeggingPoints = 0;  // not folded: feeds ExtensionRecord.BestPointsPegging
+    int16_t StarIndex = 0;          // HumanCounters only: the star index placed when a record is applied
+    bool operator==(const GameCounters&) const = default;
 };

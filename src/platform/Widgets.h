@@ -215,6 +215,7 @@ public:
     double X2() const { return x2_; }
     double Y2() const { return y2_; }
     void SetBorderColor(uint32_t rgbValue);
+    uint32_t BorderColor() const { return color_; }
     void SetBorderWidth(int pixels);
     bool Visible() const { return !isHidden(); }
     void SetVisible(bool on) { setVisible(on); }

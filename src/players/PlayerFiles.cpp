@@ -1,0 +1,194 @@
+// Finding, creating, listing and freeing players, and the names of the computer opponents.
+#include "common/GameState.h"
+#include "language/Language.h"
+#include "mainwindow/frmCrib.h"
+#include "mainwindow/frmPad.h"
+#include "platform/Files.h"
+#include "platform/Numbers.h"
+#include "players/PlayerData.h"
+#include "players/Players.h"
+#include "players/RecordCodec.h"
+
+#include <QFileInfo>
+#include <QListWidget>
+#include <array>
+
+using namespace players;
+
+namespace {
+
+const std::array<const char*, 10> kDefaultOpponents = {"Brannock",   "Tobiah Reeve", "The Godfather", "Marta Quell",
+                                                       "Velourian",  "Dr. Evil",     "Dunstan Ivey",  "King Nobs",
+                                                       "Turkey Man", "Special K"};
+
+// The defaults of a new player on top of a blank record; the extension keeps the previous
+// player's table options.
+void MakeNewPlayer(PlayerRecord& player, ExtensionRecord& extension, const QString& name, int16_t recordNumber)
+{
+    player.Name = name;
+    player.RecordNumber = recordNumber;
+    player.Game.SaveOnExit = kTrue;
+    player.Game.PadVisible = Tagged::boolean(true);
+    player.Game.MugginsState = Tagged::int16(0);
+    player.GameSpeed = Tagged::int16(0);
+    player.ShowMyStars = Tagged::boolean(true);
+    player.MugginsDuringCount = Tagged::boolean(false);
+    // The four list texts come from the blank record's old-layout members, which are empty.
+    extension.WinsAgainst = records::FixedText(player.Language.text);
+    extension.LossesAgainst = records::FixedText(player.LegacyText2.text);
+    extension.SpareText3 = records::FixedText(player.LegacyText3.text);
+    extension.SpareText4 = records::FixedText(player.ShowScoreBesideBoard.text);
+    player.Language = Tagged::int16(0);
+    player.LegacyText2 = Tagged::int16(0);
+    player.LegacyText3 = Tagged::boolean(false);
+    player.ShowScoreBesideBoard = Tagged::boolean(false);
+    extension.DifficultyLevel = 0;
+    extension.AllowReDeal = 0;
+    extension.ShowKeyShortcuts = 0;
+    extension.NoOpponentCheer = 0;
+    extension.MiscountOdds = 2;
+    extension.StretchCardsSaved = 0;
+    extension.BestPointsPegging = 0;
+}
+
+}  // namespace
+
+QString DefaultOpponentName(int slot)
+{
+    if (slot < 1 || slot > 10) return {};
+    return QString::fromLatin1(kDefaultOpponents[static_cast<size_t>(slot - 1)]);
+}
+
+void LoadOrCreatePlayer(PlayerRecord& player, GameCounters& counters, ExtensionRecord& extension, const QString& name,
+                        const QString& fileName, const QString& extensionFileName)
+{
+    QString wanted = name;
+    // A record that holds only the name it is about to be loaded by (never loaded, never placed) has
+    // nothing to save: written, it would stand in the file as a second player of that name.
+    const bool shell = player.RecordNumber == 0 && player.Name == name;
+    if (wanted.isEmpty() || shell) {
+        if (wanted.isEmpty()) wanted = player.Name;
+    } else {
+        if (player.Name == HumanPlayer.Name && frmCrib) Pad().Save(true);
+        SavePlayerRecord(player, counters, extension, fileName, extensionFileName, false, false);
+    }
+    player = PlayerRecord{};
+
+    platform::RecordFile file(PlayerFilePath(fileName), records::kPlayerSlotLength);
+    if (!file.Open()) {
+        ShowDataManagerMessage(QStringLiteral("Unable to Create strDataFileName"), file.ErrorString());
+        return;
+    }
+    const QString key = wanted.toUpper();
+    const qint64 count = file.RecordCount();
+    qint64 firstFree = 0;
+    for (qint64 j = 1; j <= count; ++j) {
+        PlayerRecord record;
+        if (!ReadPlayerSlot(file, j, record)) {
+            file.Close();
+            RepairDataFile(fileName);
+            return;
+        }
+        if (record.Name.toUpper() == key) {
+            player = std::move(record);
+            player.Name = wanted;
+            player.RecordNumber = static_cast<int16_t>(j);
+            file.Close();
+            LoadExtensionRecord(extensionFileName, player.RecordNumber, player, extension);
+            return;
+        }
+        if (record.Name.isEmpty() && firstFree == 0) firstFree = j;
+    }
+    file.Close();
+    MakeNewPlayer(player, extension, wanted, static_cast<int16_t>(firstFree ? firstFree : count + 1));
+}
+
+void SaveComputerOpponent()
+{
+    ComputerPlayer.Game.SaveOnExit = kTrue;
+    if (ComputerPlayer.Name == HumanPlayer.Game.OpponentName)
+        SavePlayerRecord(ComputerPlayer, ComputerCounters, ComputerExtension, ComputerFile,
+                         QStringLiteral("cmc2.dat"), false, false);
+}
+
+void ListPlayers(QListWidget& list, std::vector<QString>& fullNames)
+{
+    list.clear();
+    list.setSortingEnabled(true);
+    SavePlayerRecord(HumanPlayer, HumanCounters, HumanExtension, QStringLiteral("cmu.dat"), QStringLiteral("cmu2.dat"),
+                     false, false);
+    platform::RecordFile file(PlayerFilePath(QStringLiteral("cmu.dat")), records::kPlayerSlotLength);
+    if (!file.Open()) {
+        ShowDataManagerMessage(QStringLiteral("Unable to Open strDataFileName"), file.ErrorString());
+        return;
+    }
+    int k = 0;
+    const qint64 count = file.RecordCount();
+    for (qint64 n = 1; n <= count; ++n) {
+        PlayerRecord record;
+        if (!ReadPlayerSlot(file, n, record) || record.Name.trimmed().isEmpty()) continue;
+        const int ratio = record.GamesPlayed <= 0
+                              ? 0
+                              : static_cast<int>(platform::RoundHalfEven(static_cast<double>(record.Wins) /
+                                                                         record.GamesPlayed * 100));
+        const QString tab = QStringLiteral("\t");
+        auto* row = new QListWidgetItem(record.Name.left(23) + tab + QString::number(record.Wins) + tab +
+                                        QString::number(record.Losses) + tab + QString::number(ratio) +
+                                        QStringLiteral(" %"));
+        row->setData(Qt::UserRole, k);
+        list.addItem(row);
+        fullNames.resize(static_cast<size_t>(k) + 1);
+        fullNames[static_cast<size_t>(k)] = record.Name;
+        ++k;
+    }
+}
+
+QString BlankPlayerRecord(const QString& name, const QString& fileName)
+{
+    platform::SetNormalAttributes(PlayerFilePath(fileName));
+    platform::RecordFile file(PlayerFilePath(fileName), records::kPlayerSlotLength);
+    if (!file.Open()) return Translate(QStringLiteral("Unable to Open strDataFileName")) + u'.' + file.ErrorString();
+    const qint64 count = file.RecordCount();
+    for (qint64 n = 1; n <= count; ++n) {
+        PlayerRecord record;
+        if (!ReadPlayerSlot(file, n, record) || record.Name != name) continue;
+        record.Name.clear();
+        record.RecordNumber = static_cast<int16_t>(n);
+        if (!WritePlayerSlot(file, n, record))
+            return Translate(QStringLiteral("Unable to Open strDataFileName")) + u'.' + file.ErrorString();
+        return {};
+    }
+    return Translate(QStringLiteral("User Not Found")) + u'.';
+}
+
+QString ReadComputerRosterName(int slot)
+{
+    const QString path = PlayerFilePath(QStringLiteral("cmc.dat"));
+    const bool empty = QFileInfo(platform::ResolvePath(path)).size() == 0;
+    if (!empty) platform::SetNormalAttributes(path);
+    platform::RecordFile file(path, records::kPlayerSlotLength);
+    if (!file.Open()) return {};
+    if (empty) {
+        QString result;
+        for (int i = 1; i <= 10; ++i) {
+            PlayerRecord record;
+            ReadPlayerSlot(file, i, record);
+            if (!record.Name.isEmpty()) continue;
+            record = DefaultRosterRecord(i);
+            WritePlayerSlot(file, i, record);
+            if (i == slot) result = record.Name;
+        }
+        return result;
+    }
+    PlayerRecord record;
+    if (slot < 1 || slot > file.RecordCount() || !ReadPlayerSlot(file, slot, record)) return {};
+    return record.Name;
+}
+
+QString ComputerOpponentName(int slot)
+{
+    const QString name = ReadComputerRosterName(slot);
+    if (!name.isEmpty()) return name;
+    if (slot >= 1 && slot <= 10) return Translate(DefaultOpponentName(slot));
+    return QStringLiteral("Odran Velk");
+}
