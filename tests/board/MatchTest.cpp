@@ -51,8 +51,9 @@ TEST_F(MatchTest, ADecidedGameIsCreditedOneTwoOrThreeGamesCappedByTheTarget)
         Decide(c.player, c.computer);
         ClearLandings();
         HumanCounters.Trophies = 0;
+        HumanPlayer.Trophies = 0;
         RecordGameWin(false);
-        EXPECT_EQ(HumanCounters.Trophies, c.matchEnds ? 1 : 0) << c.player << "-" << c.computer;
+        EXPECT_EQ(HumanPlayer.Trophies + HumanCounters.Trophies, c.matchEnds ? 1 : 0) << c.player << "-" << c.computer;
         const int winner = c.player > c.computer ? 0 : 1;
         if (!c.matchEnds) {
             EXPECT_EQ(GamesWon, (std::array<int16_t, 2>{c.after0, c.after1})) << c.player << "-" << c.computer;
@@ -98,7 +99,7 @@ TEST_F(MatchTest, WillGameEndMatchCountsASkunkButNeverADoubleSkunk)
     GamesWon = {2, 0};
     Decide(121, 56);
     RecordGameWin(false);
-    EXPECT_EQ(HumanCounters.Trophies, 1);
+    EXPECT_EQ(HumanPlayer.Trophies + HumanCounters.Trophies, 1);
 }
 
 TEST_F(MatchTest, TheMatchEndsWithTheTrophyMessageForEitherSide)
@@ -119,6 +120,7 @@ TEST_F(MatchTest, TheMatchEndsWithTheTrophyMessageForEitherSide)
     for (const Case& c : cases) {
         HumanCounters = {};
         ComputerCounters = {};
+        HumanPlayer.MatchesLost = 0;
         HumanExtension.WinsAgainst = HumanExtension.LossesAgainst = QString();
         ComputerPlayer.Name = QStringLiteral("Brannock");
         ComputerPlayer.RecordNumber = 1;
@@ -138,8 +140,9 @@ TEST_F(MatchTest, TheMatchEndsWithTheTrophyMessageForEitherSide)
         ASSERT_FALSE(Landings().empty());
         EXPECT_EQ(Landings().front(), (Landing{c.human ? 0 : 1, 2, 5}));
         EXPECT_NE(ComputerPlayer.RecordNumber, 1);
-        EXPECT_EQ(HumanCounters.Trophies, c.human ? 1 : 0);
-        EXPECT_EQ(HumanCounters.MatchesLost, c.human ? 0 : 1);
+        // The new match saved the records, folding the counters into them.
+        EXPECT_EQ(HumanPlayer.Trophies + HumanCounters.Trophies, c.human ? c.stored + 1 : 0);
+        EXPECT_EQ(HumanPlayer.MatchesLost + HumanCounters.MatchesLost, c.human ? 0 : 1);
         const QString tally = (c.human ? HumanExtension.WinsAgainst : HumanExtension.LossesAgainst);
         EXPECT_EQ(tally.size(), 500);
         EXPECT_EQ(tally.trimmed(), QStringLiteral("Brannock=1"));
@@ -155,7 +158,7 @@ TEST_F(MatchTest, AHiddenWindowEndsTheMatchWithoutAMessage)
     Decide(121, 100);
     RecordGameWin(false);
     EXPECT_TRUE(platform::AskedDialogs().empty());
-    EXPECT_EQ(HumanCounters.Trophies, 1);
+    EXPECT_EQ(HumanPlayer.Trophies + HumanCounters.Trophies, 1);
     // While the match end runs a second credit does nothing.
     MatchOver = -1;
     GamesWon = {0, 0};
@@ -211,7 +214,7 @@ TEST_F(MatchTest, ShorteningAMatchThatHasPassedFiveGamesWaitsForTheNextMatch)
     Decide(121, 100);
     RecordGameWin(false);
     EXPECT_EQ(GamesWon[0], 7);
-    EXPECT_EQ(HumanCounters.Trophies, 0);
+    EXPECT_EQ(HumanPlayer.Trophies + HumanCounters.Trophies, 0);
     EXPECT_TRUE(WillGameEndMatch() == false || GamesWon[0] + 1 >= 10);
 
     // A new match: five games from now on.

@@ -145,7 +145,7 @@ TEST_F(GamesAndClicksTest, AfterAWonMatchTheNextMatchStartsCleanAndItsGamesAreCr
     GamesWon[static_cast<size_t>(PlayerSeat)] = 4;
     (PlayerSeat == 0 ? PegHole1 : PegHole2)[2] = 4;
     WinGameAndClick(PlayerSeat);
-    EXPECT_EQ(HumanCounters.Trophies, 1);
+    EXPECT_EQ(HumanPlayer.Trophies + HumanCounters.Trophies, 1);
     EXPECT_EQ(MatchOver, 0);
     EXPECT_EQ(GamesWon, (std::array<int16_t, 2>{0, 0}));
     EXPECT_EQ(PegHole1[2], 0);
@@ -157,7 +157,7 @@ TEST_F(GamesAndClicksTest, AfterAWonMatchTheNextMatchStartsCleanAndItsGamesAreCr
     WinGameAndClick(ComputerSeat());
     EXPECT_EQ(GamesWon[static_cast<size_t>(ComputerSeat())], 1);
     EXPECT_EQ((PlayerSeat == 0 ? PegHole2 : PegHole1)[2], 1);
-    EXPECT_EQ(HumanCounters.Trophies, 1);
+    EXPECT_EQ(HumanPlayer.Trophies + HumanCounters.Trophies, 1);
 }
 
 TEST_F(GamesAndClicksTest, AStageZeroDeckClickForgetsAWinnerLeftFromTheLastMatch)

@@ -110,7 +110,7 @@ protected:
     // Matches the player has won or lost since the test began.
     static int MatchesDecided()
     {
-        return HumanCounters.Trophies + HumanCounters.MatchesLost;
+        return HumanPlayer.Trophies + HumanCounters.Trophies + HumanPlayer.MatchesLost + HumanCounters.MatchesLost;
     }
 
 private:
