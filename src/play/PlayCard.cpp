@@ -4,17 +4,18 @@
 #include "board/Clamp16.h"
 #include "common/GameState.h"
 #include "game/Game.h"
+#include "game/HandFlow.h"
 #include "game/Startup.h"
 #include "language/Language.h"
 #include "mainwindow/frmCrib.h"
 #include "mainwindow/frmPad.h"
 #include "options/Sounds.h"
+#include "platform/Numbers.h"
+#include "platform/Sound.h"
 #include "play/ComputerPlay.h"
 #include "play/Pegging.h"
 #include "play/Play.h"
 #include "play/PlayTable.h"
-#include "platform/Numbers.h"
-#include "platform/Sound.h"
 
 #include <QApplication>
 
@@ -64,7 +65,7 @@ void PlayerPlayCard(int16_t card)
     if (card < 1 || card > 13) return;
     if (TableCards[card].Played == 1) return;
     if (playtable::RunningCount() + TableCards[card].Value > 31) {
-        playtable::ShowPrompt(QStringLiteral("That card will go over 31"));
+        SetPrompt(QStringLiteral("That card will go over 31"));
         QApplication::beep();
         Wait(1);
         if (frmCrib) {
@@ -91,7 +92,7 @@ void PlayCard(int16_t card)
     const double step = PlayRowStep();
 
     platform::Image* picture = f.imgPlay[card];
-    if (picture->MousePointer() == platform::vbArrow) playtable::ShowFace(card);
+    if (picture->MousePointer() == platform::vbArrow) ShowTableFace(card);
     picture->SetMousePointer(platform::vbArrow);
     const int computer = 1 - PlayerSeat;
     float& rowLeft = PlayTurn == computer ? ComputerPlayLeft : HumanPlayLeft;
@@ -155,9 +156,9 @@ void PlayCard(int16_t card)
     if (PlayTurn == computer) {
         ComputerPlayCard();
     } else if (HoldsUnplayedCard(TableCards, PlayerSeat)) {
-        playtable::ShowPrompt(QStringLiteral("Your Turn"));
+        SetPrompt(QStringLiteral("Your Turn"));
     } else {
-        playtable::ShowPrompt(QStringLiteral("Computers Turn"));
+        SetPrompt(QStringLiteral("Computers Turn"));
         ComputerPlayCard();
     }
 }
@@ -166,13 +167,13 @@ void ComputerPlayCard()
 {
     if (GameWinner >= 0) return;
     const int count = playtable::RunningCount();
-    playtable::ShowPrompt(QStringLiteral("Computers Turn"));
+    SetPrompt(QStringLiteral("Computers Turn"));
     if (HumanExtension.NoAnimation != 1) Wait(ThinkDelaySeconds(ComputerHandCards(), HumanPlayer.GameSpeed.toInt()));
     const int16_t slot = ChooseComputerCard(count, ComputerPlayLevel());
     if (slot > 0) {
         PlayCard(slot);
         return;
     }
-    playtable::ShowPrompt(QStringLiteral("Player's Turn"));
+    SetPrompt(QStringLiteral("Player's Turn"));
     PlayTurn = PlayerSeat;
 }

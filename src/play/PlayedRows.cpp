@@ -3,11 +3,12 @@
 // Every card turned here keeps CardInfo.Shown in step with its picture, so a game saved after a
 // re-layout comes back with the same faces.
 #include "common/GameState.h"
+#include "game/HandFlow.h"
 #include "mainwindow/frmCrib.h"
 #include "options/frmCards.h"
+#include "platform/Numbers.h"
 #include "play/Play.h"
 #include "play/PlayTable.h"
-#include "platform/Numbers.h"
 
 #include <cmath>
 #include <vector>
@@ -49,15 +50,15 @@ void ArrangePlayedCards()
             seriesTotal = PlayPile[i].Value;
             if (turnOver) {
                 const size_t finished = k > 0 ? series.size() - 1 : series.size();  // this card is last
-                for (size_t j = 0; j < finished; ++j) playtable::ShowBack(series[j]);
+                for (size_t j = 0; j < finished; ++j) ShowTableBack(series[j]);
                 series.clear();
                 if (k > 0) series.push_back(k);
             }
         } else if (turnOver && countEnded) {
-            for (const int slot : series) playtable::ShowBack(slot);
+            for (const int slot : series) ShowTableBack(slot);
             series.clear();
         } else if (picture) {
-            playtable::ShowFace(k);
+            ShowTableFace(k);
             const double height = f.pctPlay->Height();
             const double row = PlayPile[i].Owner != PlayerSeat ? height / 4 : height * 3 / 4;
             const double top = platform::RoundHalfEven(row - picture->Height() / 2);

@@ -5,16 +5,17 @@
 #include "board/Clamp16.h"
 #include "common/GameState.h"
 #include "game/Game.h"
+#include "game/HandFlow.h"
 #include "game/HandScorer.h"
 #include "language/Language.h"
 #include "mainwindow/frmCrib.h"
 #include "mainwindow/frmPad.h"
 #include "muggins/Muggins.h"
 #include "options/Sounds.h"
+#include "platform/Widgets.h"
 #include "play/Pegging.h"
 #include "play/Play.h"
 #include "play/PlayTable.h"
-#include "platform/Widgets.h"
 
 #include <algorithm>
 
@@ -26,8 +27,8 @@ void TurnOwnerCards(bool up, bool (*owned)(int owner))
 {
     for (int slot = 1; slot <= 12; ++slot) {
         if (!owned(TableCards[slot].Owner)) continue;
-        if (up) playtable::ShowFace(slot);
-        else playtable::ShowBack(slot);
+        if (up) ShowTableFace(slot);
+        else ShowTableBack(slot);
     }
 }
 
@@ -65,8 +66,7 @@ void ShowHands()
 {
     if (frmCrib) {
         frmCrib->pctTotal->SetVisible(false);
-        frmCrib->lblInfo->Tag.clear();
-        frmCrib->lblInfo->SetCaption({});
+        ClearPrompt();
     }
     RunningTotalVisible = 0;
     KeepBestPegging(HumanExtension.BestPointsPegging, HumanCounters.HandPeggingPoints);
@@ -93,7 +93,7 @@ void ShowHands()
 
     Pad().AddLine(-1, QString(34, QLatin1Char('-')), 0, false, true);
     if (GameWinner >= 0) return;
-    playtable::ShowPrompt(QStringLiteral("Click cards when ready"));
+    SetPrompt(QStringLiteral("Click cards when ready"));
     SetDeckHandPointers();
     if (frmCrib) {
         for (int slot = 1; slot <= 13; ++slot) {

@@ -1,8 +1,9 @@
 // The computer's card in the play: its strength, its think delay, the immediate plays in their
 // order, the weights, the fallbacks and its go.
+#include "game/HandFlow.h"
+#include "platform/Random.h"
 #include "play/ComputerPlay.h"
 #include "play/PlayTest.h"
-#include "platform/Random.h"
 
 using namespace playtest;
 
@@ -221,7 +222,7 @@ TEST_F(ComputerPlayTest, NothingMovesOnceTheGameIsDecided)
     Lay({{1, {2, C}, Cpu}}, {{{K, H}, Human}}, 10);
     PlayTurn = static_cast<int16_t>(Computer());
     GameWinner = 0;
-    playtable::ShowPrompt(QStringLiteral("Player wins"));
+    SetPrompt(QStringLiteral("Player wins"));
     platform::ScriptRandom({0.5});
     ComputerPlayCard();
     EXPECT_EQ(frmCrib->lblInfo->Tag, "Player wins");

@@ -1,8 +1,9 @@
 // The turn in the play: a press of the player runs the computer's replies, the computer's go is
 // announced once, ignored presses change nothing, and a game won in the play stops it there.
+#include "game/HandFlow.h"
+#include "platform/Sound.h"
 #include "play/Pegging.h"
 #include "play/PlayTest.h"
-#include "platform/Sound.h"
 
 using namespace playtest;
 
@@ -75,7 +76,7 @@ TEST_F(PlayFlowTest, AGameWonInThePlayStopsThePlayThere)
     Scores = {119, 60};
     RawScores = Scores;
     BackPegHoles = {118, 59};
-    playtable::ShowPrompt(QStringLiteral("Your Turn"));
+    SetPrompt(QStringLiteral("Your Turn"));
     PlayerPlayCard(1);
     EXPECT_EQ(GameWinner, PlayerSeat);
     EXPECT_EQ(Scores[0], 121);

@@ -5,11 +5,12 @@
 #include "game/Cards.h"
 #include "game/Discard.h"
 #include "game/Game.h"
+#include "game/HandFlow.h"
 #include "mainwindow/frmCrib.h"
 #include "mainwindow/frmPad.h"
+#include "platform/Widgets.h"
 #include "play/Play.h"
 #include "play/PlayTable.h"
-#include "platform/Widgets.h"
 #include "support/WindowTest.h"
 
 #include <QStringList>
@@ -96,8 +97,8 @@ protected:
         ClearPlaySequence();
         for (int i = 1; i <= 12; ++i) {
             const bool players = TableCards[i].Owner == PlayerSeat;
-            if (players) playtable::ShowFace(i);
-            else playtable::ShowBack(i);
+            if (players) ShowTableFace(i);
+            else ShowTableBack(i);
             f.imgPlay[i]->SetMousePointer(players ? platform::vbCustom : platform::vbArrow);
         }
         ComputerPlayLeft = HumanPlayLeft = static_cast<float>(f.lnePlay->X1() + XScale * 200);
@@ -109,9 +110,9 @@ protected:
         const int pone = 1 - Dealer;
         if (pone == PlayerSeat) {
             PlayTurn = PlayerSeat;
-            playtable::ShowPrompt(QStringLiteral("Your Turn"));
+            SetPrompt(QStringLiteral("Your Turn"));
         } else {
-            playtable::ShowPrompt(QStringLiteral("Computers Turn"));
+            SetPrompt(QStringLiteral("Computers Turn"));
             PlayTurn = static_cast<int16_t>(Computer());
             ComputerPlayCard();
             PlayTurn = PlayerSeat;

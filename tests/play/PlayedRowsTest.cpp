@@ -1,8 +1,9 @@
 // The rows of played cards laid out again: the gaps between series, the closed-up step, the
 // finished series turned over, and the faces kept in the card records.
+#include "game/HandFlow.h"
 #include "options/frmCards.h"
-#include "play/PlayTest.h"
 #include "platform/Numbers.h"
+#include "play/PlayTest.h"
 
 using namespace playtest;
 
@@ -20,7 +21,7 @@ protected:
         for (const auto& [card, seat] : played) {
             TableCards[slot] = MakeCard(card.Number(), seat);
             TableCards[slot].Played = 1;
-            playtable::ShowFace(slot);
+            ShowTableFace(slot);
             frmCrib->imgPlay[slot]->Move(12345, 777);
             PlayPile[++PileCount] = TableCards[slot];
             ++slot;
@@ -101,7 +102,7 @@ TEST_F(PlayedRowsTest, TurnedOverSeriesLieFaceDownAndTheRecordsSaySo)
 TEST_F(PlayedRowsTest, ACardThatOpensASeriesKeepsItsPictureWithTheOptionOff)
 {
     LayPlayed(kTwoGos, 5);
-    playtable::ShowBack(4);
+    ShowTableBack(4);
     TurnOverPlayed = kFalse;
     ArrangePlayedCards();
     EXPECT_EQ(TableCards[4].Shown, 0);

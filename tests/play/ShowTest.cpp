@@ -1,10 +1,11 @@
 // The show: the three counts in the order of the rules for either dealer, the score boxes, the
 // pad blocks and totals, the statistics, and a game decided in the middle of the show.
+#include "game/HandFlow.h"
 #include "game/HandScorer.h"
-#include "play/Pegging.h"
-#include "play/PlayTest.h"
 #include "platform/Random.h"
 #include "platform/Sound.h"
+#include "play/Pegging.h"
+#include "play/PlayTest.h"
 
 #include <QFrame>
 
@@ -23,9 +24,9 @@ protected:
         for (int i = 1; i <= 12; ++i) {
             if (TableCards[i].Owner < 2) {
                 TableCards[i].Played = 1;
-                playtable::ShowFace(i);
+                ShowTableFace(i);
             } else {
-                playtable::ShowBack(i);
+                ShowTableBack(i);
             }
             frmCrib->imgPlay[i]->SetMousePointer(platform::vbArrow);
         }
