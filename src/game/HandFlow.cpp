@@ -19,32 +19,16 @@ void SetStatus(platform::Label* label, const QString& key)
     label->SetCaption(Translate(key));
 }
 
-namespace {
-
-// The prompt keeps its right edge where the layout put it, whatever the length of its text.
-template <typename Change>
-void ChangePrompt(Change change)
-{
-    if (!frmCrib) return;
-    platform::Label* label = frmCrib->lblInfo;
-    const double right = label->Left() + label->Width();
-    change(label);
-    label->SetLeft(right - label->Width());
-}
-
-}  // namespace
-
 void SetPrompt(const QString& key)
 {
-    ChangePrompt([&key](platform::Label* label) { SetStatus(label, key); });
+    if (frmCrib) SetStatus(frmCrib->lblInfo, key);
 }
 
 void ClearPrompt()
 {
-    ChangePrompt([](platform::Label* label) {
-        label->Tag.clear();
-        label->SetCaption({});
-    });
+    if (!frmCrib) return;
+    frmCrib->lblInfo->Tag.clear();
+    frmCrib->lblInfo->SetCaption({});
 }
 
 void SetCribLabel(const QString& key)

@@ -324,7 +324,9 @@ void Label::fitCaption()
     const int frame = 2 * frameWidth();
     const int w = static_cast<int>(std::ceil(widest)) + frame;
     const int h = static_cast<int>(std::ceil(metrics.height() + (lines.size() - 1) * metrics.lineSpacing())) + frame;
-    Move(Left(), Top(), PixelsToTwips(w), PixelsToTwips(h));
+    // A right-aligned label keeps its right edge and grows or shrinks to the left.
+    const double left = (alignment() & Qt::AlignRight) ? Left() + Width() - PixelsToTwips(w) : Left();
+    Move(left, Top(), PixelsToTwips(w), PixelsToTwips(h));
 }
 
 void Label::changeEvent(QEvent* e)

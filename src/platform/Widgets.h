@@ -100,7 +100,8 @@ public:
     double FontSize() const { return FontPoints(this); }
     void SetFontSize(double points);
     // An auto-sized label takes the size of its caption in its font (one line per line of the
-    // caption, no wrapping) whenever either changes; its Left and Top stay.
+    // caption, no wrapping) whenever either changes; its Top stays, and so does its Left, or its
+    // right edge when the label is right-aligned.
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool on);
 

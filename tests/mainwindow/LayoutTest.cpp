@@ -291,6 +291,11 @@ TEST_P(LayoutAtScaleTest, BoardTopBandAndCardStrip)
     // The status line sits in the strip's bottom-right corner, the crib label at its bottom.
     EXPECT_EQ(f.lblInfo->Left() + f.lblInfo->Width(), f.pctCards->ScaleWidth() - BoardScaleX * 20);
     EXPECT_EQ(f.lblInfo->Top() + f.lblInfo->Height(), f.pctCards->ScaleHeight() - BoardScaleY * 20);
+    // Whoever changes the prompt, a longer or shorter text still ends there, clear of the board.
+    for (const char* prompt : {"Click cards when ready", "Go", "That card will go over 31"}) {
+        f.lblInfo->SetCaption(QString::fromLatin1(prompt));
+        EXPECT_DOUBLE_EQ(f.lblInfo->Left() + f.lblInfo->Width(), f.pctCards->ScaleWidth() - BoardScaleX * 20) << prompt;
+    }
     EXPECT_EQ(f.lblCrib->Top() + f.lblCrib->Height(), f.pctCards->ScaleHeight() - BoardScaleY * 20);
     EXPECT_EQ(f.imgDisk->Top() + f.imgDisk->Height(), f.pctTot->ScaleHeight() - 40);
     EXPECT_EQ(f.pctTotal->Height(), f.lblTotal->Height());
