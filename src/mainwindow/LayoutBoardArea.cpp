@@ -5,6 +5,7 @@
 #include "mainwindow/Display.h"
 #include "mainwindow/Layout.h"
 #include "mainwindow/frmCrib.h"
+#include "mainwindow/frmPad.h"
 #include "options/frmCards.h"
 #include "platform/Numbers.h"
 
@@ -56,8 +57,12 @@ void LayoutBoardArea()
 
     // Font sizes; the small notes never grow past 7 points.
     const int nameSize = Round(AvgScale * 8);
+    const double padFontSize = f.lblInfo->FontSize();
     for (platform::Label* label : {f.lblColor[0], f.lblColor[1], f.lblReDeal, f.lblCrib, f.lblInfo})
         label->SetFontSize(nameSize);
+    // The scoring pad writes in the prompt's font: a log drawn before this size was set is drawn
+    // again in it.
+    if (PadLoaded() && f.lblInfo->FontSize() != padFontSize) Pad().SetUpScrollBar(false);
     const int noteSize = std::min(7, Round(AvgScale * 6));
     for (platform::Label* label : {f.lblStars, f.lblSpeedPlay, f.lblMuggins}) label->SetFontSize(noteSize);
     const int countSize = Round(AvgScale * 22);
