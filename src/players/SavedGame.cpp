@@ -56,7 +56,7 @@ void CaptureTable(GameBlock& g)
     g.ComputerPlayLeft = ComputerPlayLeft;
     g.HumanPlayLeft = HumanPlayLeft;
     g.GameWinner = GameWinner;
-    for (int k = 1; k <= 13; ++k) g.TableCards[k] = TableCards[k];
+    g.TableCards = TableCards;
     g.Dealer = Dealer;
     g.GameStage = GameStage;
     g.FirstCutter = FirstCutter;
