@@ -33,10 +33,17 @@ QString T(const char* key)
     return Translate(QString::fromUtf8(key));
 }
 
+// A translated text as a menu caption: a plain "&" in it is doubled, or the menu would take it
+// for an access key.
+QString MenuText(const QString& text)
+{
+    return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 // A menu caption taken from the dictionary with its access key on the first letter.
 QString WithAccessKey(const char* key)
 {
-    return QStringLiteral("&") + T(key);
+    return QStringLiteral("&") + MenuText(T(key));
 }
 
 // The opponent's name label is the one of the seat the player does not hold.
@@ -136,13 +143,13 @@ void TranslatePadForm(FrmPad& Form)
     const int language = HumanPlayer.Language.toInt();
     if (language == 1) {
         Form.setWindowTitle(T("Score Keeper"));
-        SetCaption(Form.mnuClear, T("Clear all"));
-        SetCaption(Form.mnuExit, T("Exit"));
+        SetCaption(Form.mnuClear, MenuText(T("Clear all")));
+        SetCaption(Form.mnuExit, MenuText(T("Exit")));
         SetCaption(Form.mnuFile, QStringLiteral("    &Fichier    "));
         // The dictionary's text holds a plain "&", which a menu caption would take for an access key.
-        SetCaption(Form.mnuPrint, T("Print B & W").replace(QLatin1Char('&'), QStringLiteral("&&")));
-        SetCaption(Form.mnuPrintColor, T("Print Color"));
-        SetCaption(Form.mnuViewInNotepad, T("View in Notepad"));
+        SetCaption(Form.mnuPrint, MenuText(T("Print B & W")));
+        SetCaption(Form.mnuPrintColor, MenuText(T("Print Color")));
+        SetCaption(Form.mnuViewInNotepad, MenuText(T("View in Notepad")));
     } else if (language != 2) {
         Form.setWindowTitle(QStringLiteral("Score Keeper"));
         SetCaption(Form.mnuClear, QStringLiteral("Clear All"));

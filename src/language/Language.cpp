@@ -11,10 +11,18 @@
 #include "mainwindow/frmPad.h"
 
 #include <QAction>
+#include <set>
 
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
+
+bool gRecordMissingFrench = false;
+std::set<QString>& MissingFrench()
+{
+    static std::set<QString> keys;
+    return keys;
+}
 
 QString P() { return HumanPlayer.Name; }
 QString O() { return OpponentDisplayName(); }
@@ -134,6 +142,7 @@ QString Translate(const QString& key, const QString& /*extra*/)
     if (HumanPlayer.Language.toInt() == 1) {
         const QString french = TranslateFrench(key);
         if (!french.isEmpty()) return french;
+        if (gRecordMissingFrench) MissingFrench().insert(key);
     }
     for (const EnglishRow& row : kEnglishRows) {
         if (!row.key) {
@@ -160,4 +169,17 @@ void SetLanguage(int language)
         TranslateMainForm(*frmCrib);
     }
     TranslatePadForm(Pad());
+}
+
+void RecordMissingFrench(bool on)
+{
+    gRecordMissingFrench = on;
+    MissingFrench().clear();
+}
+
+QStringList MissingFrenchKeys()
+{
+    QStringList keys;
+    for (const QString& key : MissingFrench()) keys << key;
+    return keys;
 }

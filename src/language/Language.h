@@ -1,6 +1,7 @@
 #pragma once
 // The language of every text and the one lookup every visible text passes through.
 #include <QString>
+#include <QStringList>
 
 // The text of Key in the current language (HumanPlayer.Language: 0 English, 1 French). The key is
 // the English text itself; a key without a translation comes back unchanged. Extra is not read.
@@ -15,3 +16,7 @@ void SetLanguage(int language);
 // same name. A name that is itself one of the message keys is shown as the plain name here, so a
 // message never composes itself again.
 QString OpponentDisplayName();
+
+// --- test seam: the keys that a French lookup asked for and the French dictionary lacks ---
+void RecordMissingFrench(bool on);
+QStringList MissingFrenchKeys();  // sorted, each once

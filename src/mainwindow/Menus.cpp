@@ -5,6 +5,8 @@
 #include "game/Startup.h"
 #include "mainwindow/frmCrib.h"
 #include "language/Language.h"
+#include "language/frmAbout.h"
+#include "language/frmRules.h"
 #include "mainwindow/Display.h"
 #include "mainwindow/frmPad.h"
 #include "options/frmCards.h"
@@ -31,6 +33,8 @@ void ConnectMenus(FrmCrib& f)
         QObject::connect(f.mnuBoardType[i], &QAction::triggered, &f, [i] { mnuBoardType_Click(i); });
     QObject::connect(f.mnuHomePage, &QAction::triggered, &f, &mnuHomePage_Click);
     QObject::connect(f.mnuReviewUpdatesInfo, &QAction::triggered, &f, &mnuReviewUpdatesInfo_Click);
+    QObject::connect(f.mnuHelp, &QAction::triggered, &f, &ShowRulesWindow);
+    QObject::connect(f.mnuAbout, &QAction::triggered, &f, &ShowAboutWindow);
 }
 
 void mnuFile_Click()

@@ -8,6 +8,7 @@ namespace platform {
 
 namespace {
 QString gPdfPath;
+bool gNoPrinter = false;
 }  // namespace
 
 std::unique_ptr<QPrinter> CreatePrinter()
@@ -24,6 +25,13 @@ std::unique_ptr<QPrinter> CreatePrinter()
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 
+bool PrinterAvailable()
+{
+    if (gNoPrinter) return false;
+    if (!gPdfPath.isEmpty()) return true;
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
 QString PrinterDeviceName(const QPrinter& printer)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat) return QFileInfo(printer.outputFileName()).fileName();
@@ -35,4 +43,11 @@ void PrintToPdf(const QString& pdfPath)
     gPdfPath = pdfPath;
 }
 
+}  // namespace platform
+
+namespace platform {
+void SimulateNoPrinter(bool on)
+{
+    gNoPrinter = on;
+}
 }  // namespace platform

@@ -128,7 +128,7 @@ void SavePlayerRecord(PlayerRecord& player, GameCounters& counters, ExtensionRec
     const QByteArray bytes = records::EncodePlayerRecord(written);
     if (bytes.size() > records::kPlayerSlotLength || !file.Write(player.RecordNumber, bytes)) {
         const QString why = bytes.size() > records::kPlayerSlotLength
-                                ? QStringLiteral("The record of %1 is too long for the file.").arg(player.Name)
+                                ? Translate(QStringLiteral("The record of %1 is too long for the file.")).arg(player.Name)
                                 : file.ErrorString();
         ShowDataManagerMessage(QStringLiteral("Not able to Create strDataFileName"), why);
     }

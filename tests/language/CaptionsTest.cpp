@@ -191,9 +191,12 @@ TEST_F(CaptionsTest, SetLanguageStoresTheValueMovesTheCheckMarkAndAppliesItsSet)
 TEST_F(CaptionsTest, LanguageTwoAfterFrenchKeepsTheFrenchCaptions)
 {
     SetLanguage(1);
+    // The French captions taken from the dictionary, read while French is the language.
+    const std::vector<Caption> main = MainCaptions(*frmCrib);
+    const std::vector<Caption> pad = PadCaptions(Pad());
     SetLanguage(2);
-    ExpectSet(MainCaptions(*frmCrib), Set::French, "main window");
-    ExpectSet(PadCaptions(Pad()), Set::French, "scoring pad");
+    ExpectSet(main, Set::French, "main window");
+    ExpectSet(pad, Set::French, "scoring pad");
     EXPECT_TRUE(frmCrib->mnuLanguage[0]->isChecked());
     EXPECT_FALSE(frmCrib->mnuLanguage[1]->isChecked());
 }

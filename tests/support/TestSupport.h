@@ -45,6 +45,7 @@ protected:
         platform::RecordShell(true);
         platform::ClearRecordedShell();
         platform::RecordEditorFailure(false);
+        platform::SimulateNoPrinter(false);
         platform::SetClockSource({});
         platform::InjectLeftButton(-1);
         platform::ScriptRandom({});
