@@ -179,8 +179,9 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(pictures::CribIcon());
     setWindowTitle(QStringLiteral("About Brannock"));
-    const QSize client = platform::ClientSizeFromOuter(PixelSize(6750, 5415));
-    setFixedSize(client);
+    // The window's inside holds the whole design, credits strip included, whatever frame the
+    // window manager draws around it.
+    setFixedSize(PixelSize(6750, 5415));
 
     Toolbar1 = new QFrame(this);
     Toolbar1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -267,6 +268,8 @@ void FrmAbout::Form_Load()
     lblVersion->SetCaption(QStringLiteral("ver. %1.%2.%3").arg(BRANNOCK_VERSION_MAJOR).arg(BRANNOCK_VERSION_MINOR).arg(BRANNOCK_VERSION_PATCH));
     setWindowTitle(QStringLiteral("Brannock ") + Translate(QStringLiteral("About")) + QStringLiteral("..."));
     lblBy->SetCaption(Translate(QStringLiteral("By")) + QStringLiteral(":"));
+    // The maker's name follows the translated word, however long it is.
+    Label1[1]->SetLeft(std::max(1020.0, lblBy->Left() + lblBy->Width() + 45));
     lblLink->SetCaption(Translate(QStringLiteral("Contact me")) + QStringLiteral(":"));
     pctSpecialThanks->SetBorderStyle(0);
     if (frmCrib && frmCrib->lblInfo) {
