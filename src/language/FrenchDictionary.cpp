@@ -254,7 +254,7 @@ const std::vector<FrenchRow>& Rows()
         {"Green", "Vert"},
         {"Bold", "Gras"},
         {"Comments", "Commentaires"},
-        {"Click Color to set this item", "Cliquez une couleur pour cet élément"},
+        {"Click Color to set this item", "Cliquez sur une couleur pour cet élément"},
         {"Preview", "Aperçu"},
         {"Exit", "Sortir"},
         {"Background", "Arrière-plan"},

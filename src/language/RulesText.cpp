@@ -129,8 +129,9 @@ std::array<RulesSection, 8> EnglishSections()
              "figure of his own. A count that was right earns its owner a bonus point. A count that was too high is set "
              "back and the challenger takes the points it was over; a count that was too low gives the challenger the "
              "points that were missed. In both cases the challenger gains only what his own figure shows, and a "
-             "challenger whose figure misses the true count loses the difference. The computer makes mistakes too, as "
-             "often as the preferences allow: watch its counts.",
+             "challenger whose figure goes past the true count (below it for a count that was too high, above it for "
+             "one that was too low) loses the difference. The computer makes mistakes too, as often as the preferences "
+             "allow: watch its counts.",
          })},
     }};
 }
@@ -207,8 +208,9 @@ std::array<RulesSection, 8> FrenchSections()
              "Le compte peut être automatique ou manuel. En mode manuel (Muggins), chacun inscrit le total de sa main ; "
              "l'adversaire l'accepte ou crie « Muggins » avec son propre total. Un compte exact vaut 1 point de bonus à "
              "son auteur. Un compte trop élevé est ramené au bon total, et celui qui l'a relevé gagne les points en "
-             "trop ; un compte trop bas lui donne les points oubliés. Celui qui conteste avec un total lui-même faux "
-             "perd la différence. L'ordinateur peut se tromper lui aussi : surveillez ses comptes!",
+             "trop ; un compte trop bas lui donne les points oubliés. Celui qui conteste avec un total qui dépasse le "
+             "bon compte dans l'autre sens perd la différence. L'ordinateur peut se tromper lui aussi : surveillez ses "
+             "comptes!",
              "",
              "  Quinze : 2 points pour chaque combinaison de cartes qui totalise 15.",
              "  Trente et un : 2 points pendant le jeu.",
