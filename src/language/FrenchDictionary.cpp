@@ -442,6 +442,8 @@ const std::vector<FrenchRow>& Rows()
         {"Avg Margin of Defeat", "Écart Moyen des Défaites"},
 
         // Texts of the start card, the cards, the player files and the scoring pad
+        {"Counts Hand", "compte sa Main"},
+        {"Counts Crib", "compte son Crib"},
         {"Heels", "Talon"},
         {"2 points for Heels", "2 points pour le Talon"},
         {"Unknowns", "Inconnus"},

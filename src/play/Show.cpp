@@ -110,7 +110,7 @@ bool AnnounceHandCount(int16_t seat, int16_t slot, int16_t points, const QString
     FrmPad& pad = Pad();
     if (!explanation.isEmpty()) {
         pad.AddLine(seat, QStringLiteral(" "), 0, true, true);
-        pad.AddLine(seat, slot >= 2 ? QStringLiteral("Counts Crib") : QStringLiteral("Counts Hand"), 0, false, true);
+        pad.AddLine(seat, Translate(slot >= 2 ? QStringLiteral("Counts Crib") : QStringLiteral("Counts Hand"), {}), 0, false, true);
         pad.AddLine(seat, explanation, 0, true, true);
     }
     if (frmCrib && slot >= 0 && slot <= 3) {
