@@ -388,8 +388,12 @@ void ShowAboutWindow()
         window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
     }
     window->setModal(true);
+    // The main window may go while the about window waits (the shut-down), and the about window
+    // with it.
+    const QPointer<FrmAbout> guard(window);
     window->exec();
     aboutWindow = nullptr;
-    forms::Unloaded(window);
-    window->deleteLater();
+    if (!guard) return;
+    forms::Unloaded(guard);
+    guard->deleteLater();
 }
