@@ -54,15 +54,16 @@ void FrmOptions::createColorsTab(QFrame* page)
         auto* button = new QRadioButton(QString::fromUtf8(caption), fraSet);
         // Drawn as a push button: the selected target looks pressed.
         button->setStyleSheet(QStringLiteral(
-            "QRadioButton { border: 1px solid #808080; border-radius: 3px; padding: 2px; background: #e8e8e8; }"
+            "QRadioButton { border: 1px solid #808080; border-radius: 3px; padding: 2px 3px; spacing: 0px;"
+            " background: #e8e8e8; }"
             "QRadioButton:checked { background: #c8c8c8; border: 1px inset #404040; }"
             "QRadioButton::indicator { width: 0px; height: 0px; }"));
-        platform::MoveWidget(button, left, 330, 1110, 330);
+        platform::MoveWidget(button, left, 330, 1170, 330);
         targets->addButton(button);
         return button;
     };
-    optColorBackground = pushOption("Background", 90);
-    optColorFont = pushOption("Font", 1260);
+    optColorBackground = pushOption("Background", 60);
+    optColorFont = pushOption("Font", 1245);
     optColorLines = pushOption("Lines", 2430);
     optColorBackground->setChecked(true);
     QFont bold = optColorBackground->font();

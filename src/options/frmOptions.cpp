@@ -42,6 +42,8 @@
 #include <QTreeView>
 #include <QWindow>
 
+#include <cmath>
+
 FrmOptions* frmOptions = nullptr;
 
 namespace {
@@ -112,6 +114,24 @@ QPixmap PadMarker()
     p.drawRect(2, 1, 11, 13);
     p.setPen(QColor(90, 120, 200));
     for (int y = 4; y <= 12; y += 3) p.drawLine(4, y, 11, y);
+    return pm;
+}
+
+QPixmap StarMarker()
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPolygonF star;
+    for (int i = 0; i < 10; ++i) {
+        const double r = i % 2 == 0 ? 7.5 : 3.2;
+        const double a = -M_PI / 2 + i * M_PI / 5;
+        star << QPointF(8 + r * std::cos(a), 8.5 + r * std::sin(a));
+    }
+    p.setPen(QPen(QColor(170, 110, 0), 1));
+    p.setBrush(QColor(255, 200, 40));
+    p.drawPolygon(star);
     return pm;
 }
 
@@ -192,6 +212,12 @@ void FrmOptions::createControls()
     tbsOptions->setExpanding(false);
     tbsOptions->setUsesScrollButtons(true);
     tbsOptions->setElideMode(Qt::ElideNone);
+    // Narrow tabs, so all seven captions fit the dialog's width side by side.
+    tbsOptions->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 3px; margin-right: -1px; border: 1px solid #a0a0a0; border-bottom: none;"
+        " border-top-left-radius: 3px; border-top-right-radius: 3px; background: #dcdcdc; }"
+        "QTabBar::tab:selected { background: palette(window); }"
+        "QTabBar::tab:!selected { margin-top: 2px; }"));
     const char* const designCaptions[7] = {"Player", "Rules", "Customize", "Sounds", "Music", "Computer Opponents", "Colors"};
     for (int i = 0; i < 7; ++i) {
         tbsOptions->addTab(QString::fromUtf8(designCaptions[i]));
@@ -243,8 +269,8 @@ void FrmOptions::createPlayerTab(QFrame* page)
     imgViewScoringPad->Move(2600, 720);
     if (frmCrib) {
         imgSave->SetPicture(frmCrib->imgDisk->Picture().scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        imgStars->SetPicture(frmCrib->imgStars[0]->Picture().scaledToHeight(16, Qt::SmoothTransformation));
     }
+    imgStars->SetPicture(StarMarker());
     imgViewScoringPad->SetPicture(PadMarker());
     imgSave->hide();
     imgStars->hide();
@@ -316,11 +342,11 @@ void FrmOptions::createRulesTab(QFrame* page)
 void FrmOptions::createCustomizeTab(QFrame* page)
 {
     chkHideCardsPlayed = NewCheck(page, "Turn over cards that have been played", 120, 120, 6500);
-    chkShowTotals = NewCheck(page, "View score beside Cribbage Board", 120, 420, 6500);
-    chkKeyPressShortcuts = NewCheck(page, "Display Keyboard shortcuts", 120, 720, 6500);
-    lblKeyPress[0] = NewLabel(page, "Press [Enter] to click Card Deck", 420, 1000, 4300, 240);
+    chkShowTotals = NewCheck(page, "View score beside Cribbage Board", 120, 400, 6500);
+    chkKeyPressShortcuts = NewCheck(page, "Display Keyboard shortcuts", 120, 680, 6500);
+    lblKeyPress[0] = NewLabel(page, "Press [Enter] to click Card Deck", 420, 940, 4300, 240);
     for (int i = 1; i <= 4; ++i) {
-        platform::Label* key = NewLabel(page, "", 420 + (i - 1) * 360, 1270, 285, 255);
+        platform::Label* key = NewLabel(page, "", 420 + (i - 1) * 360, 1190, 285, 255);
         key->SetCaption(QString::number(i));
         key->SetTransparent(false);
         key->SetBackColor(platform::RgbValue(255, 255, 225));
@@ -329,23 +355,22 @@ void FrmOptions::createCustomizeTab(QFrame* page)
         lblKeyPress[static_cast<size_t>(i)] = key;
     }
     for (platform::Label* label : lblKeyPress) label->hide();
-    chkQuiteOpponent = NewCheck(page, "Don't Allow Opponent to Cheer", 120, 1620, 6500);
+    chkQuiteOpponent = NewCheck(page, "Don't Allow Opponent to Cheer", 120, 1500, 6500);
 
-    lblColor = NewLabel(page, "Peg Color", 120, 1980, 3000, 240);
+    lblColor = NewLabel(page, "Peg Color", 120, 1820, 3000, 240);
     auto* colours = new QButtonGroup(page);
-    optColor[0] = NewOption(page, colours, "Blue", 240, 2220, 1300);
-    optColor[1] = NewOption(page, colours, "Red", 1560, 2220, 1400);
+    optColor[0] = NewOption(page, colours, "Blue", 240, 2060, 1300);
+    optColor[1] = NewOption(page, colours, "Red", 1560, 2060, 1400);
 
-    lblBoard = NewLabel(page, "Board", 120, 2580, 3000, 240);
+    lblBoard = NewLabel(page, "Board", 120, 2380, 3000, 240);
     auto* boards = new QButtonGroup(page);
-    optBoard[0] = NewOption(page, boards, "Twenty-Nine", 240, 2820, 1500);
-    optBoard[1] = NewOption(page, boards, "Classic", 1760, 2820, 1500);
-    optBoard[2] = NewOption(page, boards, "Quick Sprints", 240, 3100, 1500);
-    optBoard[3] = NewOption(page, boards, "Lost and Found", 1760, 3100, 1600);
+    const char* const names[4] = {"Twenty-Nine", "Classic", "Quick Sprints", "Lost and Found"};
+    for (int i = 0; i < 4; ++i)
+        optBoard[static_cast<size_t>(i)] = NewOption(page, boards, names[i], 240, 2610 + 250 * i, 3100, 240);
 
     pctBoard = new platform::PictureBox(page);
     pctBoard->SetBorderStyle(1);
-    pctBoard->Move(3480, 1980, 3180, 1360);
+    pctBoard->Move(3480, 1820, 3180, 1360);
     imgBoard = new platform::Image(pctBoard, true);
 }
 
@@ -650,9 +675,16 @@ void FrmOptions::SetOptionsCaptions()
     lblCribbageSoundSelection->SetCaption(T("Cribbage Sound Selection(s)"));
     cmdTestFile->setText(T("Test File"));
 
+    // The lists are made again in the new language; the selection shown follows when it showed
+    // the default sounds alone.
+    const QString oldDefault = lstCribSounds->count() > 0 ? lstCribSounds->item(0)->text() : QString();
     LoadSoundSetList(*lstCribSounds);
     LoadSounds();
     SelectSoundSets(*lstCribSounds, HumanExtension.SoundSetSelection);
+    if (!oldDefault.isEmpty() && lblSoundDirSelection->Caption() == oldDefault) {
+        lblSoundDirSelection->SetCaption(lstCribSounds->item(0)->text());
+        lblSoundDirSelection->setToolTip(lblSoundDirSelection->Caption());
+    }
 
     chkAllowDoubleSkunks->setText(T("Permit Double Skunks"));
     lblAllowDoubleSkunks->SetCaption(chkAllowDoubleSkunks->isChecked() ? T("Allow Double Skunks")
