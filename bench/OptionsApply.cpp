@@ -1,7 +1,8 @@
 // What Apply costs in the Preferences dialog when nothing was changed: the colours, trophies,
 // stars, key labels and speed are applied again, but the board is not set again and the window
 // is not laid out again. The counters tell how often the layout ran and how often the play area
-// and the board were painted while Apply ran (with the events it leaves behind).
+// and the board were painted per Apply (with the events it leaves behind): the play area once, for
+// the player colours and trophies that Apply shows again every time, the board never.
 #include "BenchSetup.h"
 #include "board/Board.h"
 #include "mainwindow/Layout.h"
@@ -49,9 +50,10 @@ void BM_ApplyWithNothingChanged(benchmark::State& state)
         options.ApplyOptions();
         QApplication::processEvents();
     }
-    state.counters["layout passes"] = LayoutPasses() - passes;
-    state.counters["play area paints"] = playArea.paints;
-    state.counters["board paints"] = board.paints;
+    // Per Apply.
+    state.counters["layout passes"] = benchmark::Counter(LayoutPasses() - passes, benchmark::Counter::kAvgIterations);
+    state.counters["play area paints"] = benchmark::Counter(playArea.paints, benchmark::Counter::kAvgIterations);
+    state.counters["board paints"] = benchmark::Counter(board.paints, benchmark::Counter::kAvgIterations);
     f.pctPlay->removeEventFilter(&playArea);
     f.imgBoard->removeEventFilter(&board);
     FinishOptionsDialog();

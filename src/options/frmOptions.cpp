@@ -934,7 +934,9 @@ void FrmOptions::ApplyOptions()
 {
     setCursor(Qt::WaitCursor);
     cmdApply->setEnabled(false);
-    platform::ProcessEvents();
+    // Pending events once, so the disabled button is drawn before the work; without waiting for
+    // more, as the wait loops of the game do.
+    QCoreApplication::processEvents();
 
     // Music: restarted only when the choice differs.
     const QString musicName = MusicListChoice(*lstBackgroundMusic);
