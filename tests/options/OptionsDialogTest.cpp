@@ -3,6 +3,7 @@
 // switches at once and is put back unless accepted, what Apply changes on the table (and what it
 // leaves alone), the remembered tab and the opening from the menu.
 #include "board/Board.h"
+#include "game/Startup.h"
 #include "language/Language.h"
 #include "mainwindow/Display.h"
 #include "mainwindow/frmCrib.h"
@@ -11,6 +12,9 @@
 #include "options/OptionsTestSupport.h"
 #include "options/Sounds.h"
 #include "options/frmOptions.h"
+#include "platform/RecordFile.h"
+#include "players/PlayerData.h"
+#include "players/RecordCodec.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -392,6 +396,32 @@ TEST_F(OptionsTest, PreferencesInTheMenuOpensTheDialogModallyAndThePadFollowsWhe
     EXPECT_EQ(frmOptions, nullptr);
     EXPECT_TRUE(HumanPlayer.Game.PadVisible.toBool());
     EXPECT_TRUE(Pad().isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The program may end while the dialog is open (the session ends, a signal): the dialog closes as
+// Cancel closes it before the records are saved, so a language only tried in it is not kept.
+TEST_F(OptionsTest, AnEndWhileTheDialogIsOpenKeepsOnlyTheAcceptedLanguage)
+{
+    FrmOptions& f = Open();
+    f.optLanguage[1]->click();
+    ASSERT_EQ(HumanPlayer.Language.toInt(), 1);
+    EndProgramAtOnce();
+    EXPECT_TRUE(f.IsUnloaded());
+    EXPECT_EQ(HumanPlayer.Language.toInt(), 0);
+    platform::RecordFile file(players::PlayerFilePath(QStringLiteral("cmu.dat")), records::kPlayerSlotLength);
+    ASSERT_TRUE(file.Open());
+    bool found = false;
+    for (qint64 i = 1; i <= file.RecordCount(); ++i) {
+        PlayerRecord record;
+        if (!players::ReadPlayerSlot(file, i, record) || record.Name != QLatin1String("Ann")) continue;
+        found = true;
+        EXPECT_EQ(record.Language.toInt(), 0);
+    }
+    EXPECT_TRUE(found);
 }
 
 }  // namespace
