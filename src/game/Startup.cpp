@@ -10,6 +10,7 @@
 #include "mainwindow/frmPad.h"
 #include "options/Sounds.h"
 #include "options/frmCards.h"
+#include "options/frmOptions.h"
 #include "players/Players.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -90,9 +91,17 @@ void SaveOnExit()
     }
 }
 
+// An options dialog still open at the end closes as Cancel closes it, before the records are
+// saved: a language tried in it but never accepted is not kept.
+static void CloseOptionsBeforeSaving()
+{
+    if (frmOptions) frmOptions->Unload();
+}
+
 void ExitProgram()
 {
     UnloadCardsWindow();
+    CloseOptionsBeforeSaving();
     SaveOnExit();
     if (frmCrib) {
         frmCrib->tmeEnd->setEnabled(false);
@@ -110,6 +119,7 @@ void EndProgramAtOnce()
     if (ProgramEnded()) return;
     // The windows stay loaded: this may run inside a pause or a dialog of the game, whose code
     // still uses them. They are only hidden, and the event loop ends.
+    CloseOptionsBeforeSaving();
     SaveOnExit();
     G.cards.Ended = kTrue;
     if (frmCrib) {

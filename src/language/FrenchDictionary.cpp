@@ -472,6 +472,22 @@ const std::vector<FrenchRow>& Rows()
         {"The Rules have been printed to", "Les règlements ont été imprimés sur"},
         {"No printer is available: the rules could not be printed.",
          "Aucune imprimante n'est disponible : les règlements n'ont pas pu être imprimés."},
+
+        // The Preferences dialog: the "(New)" sound set, the sound-file browser and import, the
+        // opponents' names
+        {QStringLiteral("New"), QStringLiteral("Nouveau")},
+        {QStringLiteral("Can Not Open"), QStringLiteral("Impossible d'ouvrir")},
+        {QStringLiteral("The Following file is now missing:"), QStringLiteral("Le fichier suivant est maintenant introuvable :")},
+        {QStringLiteral("The folder for a new sound set could not be made:"),
+         QStringLiteral("Le dossier d'un nouveau jeu de sons n'a pas pu être créé :")},
+        {QStringLiteral("The sound could not be copied into the sound set; the set keeps the sound it had."),
+         QStringLiteral("Le son n'a pas pu être copié dans le jeu de sons ; le jeu garde le son qu'il avait.")},
+        {QStringLiteral("cannot be the name of a computer opponent"),
+         QStringLiteral("ne peut pas être le nom d'un adversaire de l'ordinateur")},
+        {QStringLiteral("is already the name of another computer opponent"),
+         QStringLiteral("est déjà le nom d'un autre adversaire de l'ordinateur")},
+        {QStringLiteral("The new names of the computer opponents could not be saved."),
+         QStringLiteral("Les nouveaux noms des adversaires de l'ordinateur n'ont pas pu être enregistrés.")},
     };
     return rows;
 }

@@ -10,6 +10,7 @@
 #include "mainwindow/Display.h"
 #include "mainwindow/frmPad.h"
 #include "options/frmCards.h"
+#include "options/frmOptions.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
@@ -29,6 +30,7 @@ void ConnectMenus(FrmCrib& f)
     QObject::connect(f.mnuConcede, &QAction::triggered, &f, [] { ConcedeGame(false); });
     QObject::connect(f.mnuViewScoringPad, &QAction::triggered, &f, &mnuViewScoringPad_Click);
     QObject::connect(f.mnuCardDeck, &QAction::triggered, &f, &ShowCardDeckChooser);
+    QObject::connect(f.mnuOptionsSelect, &QAction::triggered, &f, &ShowOptionsDialog);
     for (int i = 1; i <= 4; ++i)
         QObject::connect(f.mnuBoardType[i], &QAction::triggered, &f, [i] { mnuBoardType_Click(i); });
     QObject::connect(f.mnuHomePage, &QAction::triggered, &f, &mnuHomePage_Click);
