@@ -3,6 +3,7 @@
 #include "board/Board.h"
 #include "common/GameState.h"
 #include "game/Startup.h"
+#include "game/frmCribTutor.h"
 #include "mainwindow/frmCrib.h"
 #include "language/Language.h"
 #include "mainwindow/Display.h"
@@ -31,6 +32,7 @@ void ConnectMenus(FrmCrib& f)
         QObject::connect(f.mnuBoardType[i], &QAction::triggered, &f, [i] { mnuBoardType_Click(i); });
     QObject::connect(f.mnuHomePage, &QAction::triggered, &f, &mnuHomePage_Click);
     QObject::connect(f.mnuReviewUpdatesInfo, &QAction::triggered, &f, &mnuReviewUpdatesInfo_Click);
+    QObject::connect(f.mnuCribTutor, &QAction::triggered, &f, &mnuCribTutor_Click);
 }
 
 void mnuFile_Click()
