@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
 
@@ -143,6 +144,9 @@ FrmCribTutor::FrmCribTutor() : QDialog(nullptr, Qt::Dialog | Qt::WindowCloseButt
 {
     setObjectName(QStringLiteral("frmCribTutor"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The window's own font, which every control without a font of its own takes.
+    setFont(QFont(platform::FontFamily(QStringLiteral("MS Sans Serif"))));
+    platform::SetFontPoints(this, 8.25);
     createControls();
     resize(platform::TwipsToPixels(kDesignWidth), platform::TwipsToPixels(kDesignHeight));
     // Every key reaches the window's own handler first, whichever control has the focus.
@@ -417,20 +421,25 @@ void FrmCribTutor::resizeEvent(QResizeEvent* e)
 
 void FrmCribTutor::Form_Resize()
 {
-    // A size set here raises a new resize at once on some platforms; a window manager that will
-    // not give the size must not make that an endless chain.
-    if (isMinimized() || resizeDepth_ > 2) return;
+    if (isMinimized()) return;
     const QRectF crib = platform::WidgetTwips(fraCrib);
     const double needed = crib.x() + crib.width() + 100;
     const double outerWidth = platform::OuterWidthTwips(*this);
     const double outerHeight = platform::OuterHeightTwips(*this);
+    // A window smaller than its smallest size is set back to it. The new size is asked for once
+    // this resize is over (resizing a window from inside its own resize leaves some platforms
+    // with a window that no longer paints); its arrival raises the next resize.
     if (needed > outerWidth + 1 || outerHeight + 1 < kMinimumHeight) {
-        ++resizeDepth_;
-        if (needed > outerWidth + 1)
-            platform::SetOuterSizeTwips(*this, needed, outerHeight);
-        else
-            platform::SetOuterSizeTwips(*this, outerWidth, kMinimumHeight);
-        --resizeDepth_;
+        if (!snapPending_) {
+            snapPending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                snapPending_ = false;
+                const QRectF frame = platform::WidgetTwips(fraCrib);
+                const double width = std::max(frame.x() + frame.width() + 100, platform::OuterWidthTwips(*this));
+                const double height = std::max(kMinimumHeight, platform::OuterHeightTwips(*this));
+                if (!isMinimized()) platform::SetOuterSizeTwips(*this, width, height);
+            });
+        }
         return;
     }
     const double innerWidth = platform::PixelsToTwips(width());

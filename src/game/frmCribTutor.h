@@ -87,7 +87,7 @@ private:
     bool handleKey(QKeyEvent* e);
     int sortKey_ = 0;
     bool sortDescending_ = false;
-    int resizeDepth_ = 0;
+    bool snapPending_ = false;
 };
 
 // The tutor window while it is loaded, null otherwise.
