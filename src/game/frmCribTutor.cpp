@@ -465,6 +465,18 @@ FrmCribTutor& LoadCribTutor()
     return *frmCribTutor;
 }
 
+namespace {
+
+// Without the six dealt cards (a game restored after the discard, a key pressed in the wrong
+// stage) there is no split to weigh: the tutor says so and changes nothing.
+void TellNoSixCards()
+{
+    platform::MsgBox(Translate(QStringLiteral("The crib tutor needs the six cards you were dealt, and they are no longer known in this hand.")),
+                     platform::vbInformation, Translate(QStringLiteral("Crib Tutor")));
+}
+
+}  // namespace
+
 void UnloadCribTutor()
 {
     FrmCribTutor* tutor = frmCribTutor;
@@ -537,12 +549,9 @@ void RunCribTutor(CardSlots& Cards, int Seat, const DiscardChoice& Choice)
     const bool wasRunning = tutorRunning;
     tutorRunning = true;
     if (Choice.Slot1 == 0) {
-        // Without the six dealt cards (a game restored after the discard, a key in the wrong
-        // stage) there is no split to weigh: say so and change nothing.
         tutorRunning = wasRunning;
         UnloadCribTutor();
-        platform::MsgBox(Translate(QStringLiteral("The crib tutor needs the six cards you were dealt, and they are no longer known in this hand.")),
-                         platform::vbInformation, Translate(QStringLiteral("Crib Tutor")));
+        TellNoSixCards();
         return;
     }
     if (!frmCribTutor) LoadCribTutor();
@@ -582,6 +591,10 @@ void mnuCribTutor_Click()
     if (DealtCards[1].ImageIndex == 0) {
         for (int slot = 1; slot <= 12; ++slot) DealtCards[slot] = TableCards[slot];
     }
+    if (!SeatHoldsSixCards(DealtCards, PlayerSeat)) {
+        TellNoSixCards();
+        return;
+    }
     const bool wasRunning = tutorRunning;
     tutorRunning = true;
     QPointer<FrmCribTutor> tutor(&LoadCribTutor());
@@ -598,4 +611,6 @@ void mnuCribTutor_Click()
     tutorRunning = wasRunning;
     if (frmCribTutor == tutor) UnloadCribTutor();
     if (tutor && !wasRunning) delete tutor.data();
+    // The keys go back to the table (F4 again, the card shortcuts).
+    if (frmCrib && frmCrib->isVisible()) frmCrib->activateWindow();
 }

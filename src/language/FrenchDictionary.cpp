@@ -21,7 +21,7 @@ const std::vector<FrenchRow>& Rows()
     static const std::vector<FrenchRow> rows = {
         // The crib tutor's notice when the six dealt cards are not known
         {QStringLiteral("The crib tutor needs the six cards you were dealt, and they are no longer known in this hand."),
-         QStringLiteral("Le Guide de Crib a besoin des six cartes qui vous ont été distribuées, et elles ne sont plus connues dans cette main.")},
+         QStringLiteral("Le Guide de Crib a besoin des six cartes qui vous ont été distribuées, mais elles ne sont plus connues dans cette donne.")},
     };
     return rows;
 }
