@@ -427,8 +427,8 @@ void FrmCribTutor::Form_Resize()
     const double outerWidth = platform::OuterWidthTwips(*this);
     const double outerHeight = platform::OuterHeightTwips(*this);
     // A window smaller than its smallest size is set back to it. The new size is asked for once
-    // this resize is over (resizing a window from inside its own resize leaves some platforms
-    // with a window that no longer paints); its arrival raises the next resize.
+    // this resize has been handled, so the request never nests inside the window system's own
+    // resize; its arrival raises the next resize, which lays the controls out.
     if (needed > outerWidth + 1 || outerHeight + 1 < kMinimumHeight) {
         if (!snapPending_) {
             snapPending_ = true;
