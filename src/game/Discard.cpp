@@ -1,6 +1,7 @@
 #include "game/Discard.h"
 
 #include "common/GameState.h"
+#include "game/CribTutor.h"
 #include "game/HandScorer.h"
 #include "language/Language.h"
 #include "platform/Numbers.h"
@@ -88,6 +89,8 @@ int CribEstimate(const CardInfo& d1, const CardInfo& d2, int weight, bool dealer
     return -estimate;
 }
 
+}  // namespace
+
 QString ScenarioLine(int cardNumber, int handPoints, int cribValue)
 {
     const CardInfo card = MakeCard(cardNumber, -1);
@@ -95,8 +98,6 @@ QString ScenarioLine(int cardNumber, int handPoints, int cribValue)
            SuitName(card.Suit) + QStringLiteral(" = ") + QString::number(handPoints) + QStringLiteral(", ") +
            QString::number(cribValue) + QStringLiteral("\r\n");
 }
-
-}  // namespace
 
 int16_t DiscardStrategyLevel(bool Tutor)
 {
@@ -146,8 +147,6 @@ DiscardChoice WeighDiscards(const CardSlots& Cards, int Seat, int StrategyLevel)
     std::array<int, kSix> six{};
     if (FindSix(Cards, Seat, six) < kSix)
         return best;  // nothing to choose from; the caller leaves the cards alone
-    best.Slot1 = six[0];
-    best.Slot2 = six[1];
 
     CardSlots work = Cards;
     CardInfo& start = work[13];
@@ -172,7 +171,7 @@ DiscardChoice WeighDiscards(const CardSlots& Cards, int Seat, int StrategyLevel)
 
     // Hand points and crib value per start card, of the discard being tried and of the best.
     std::array<int, kCardCount> hand{}, crib{}, bestHand{}, bestCrib{};
-    bool improved = false;
+    bool first = true;
 
     for (int u = 0; u < kSix - 1; ++u) {
         for (int v = u + 1; v < kSix; ++v) {
@@ -220,20 +219,22 @@ DiscardChoice WeighDiscards(const CardSlots& Cards, int Seat, int StrategyLevel)
 
             const auto score16 = static_cast<int16_t>(score);
             const auto tie16 = static_cast<int16_t>(tie);
-            if (score16 > best.Score || (score16 == best.Score && tie16 > best.TieValue)) {
+            // The first discard tried is the one to beat, so the choice is always a discard that
+            // was weighed, with its own score, even when every discard scores below nothing.
+            if (first || score16 > best.Score || (score16 == best.Score && tie16 > best.TieValue)) {
+                first = false;
                 best.Score = score16;
                 best.TieValue = tie16;
                 best.Slot1 = six[u];
                 best.Slot2 = six[v];
                 bestHand = hand;
                 bestCrib = crib;
-                improved = true;
             }
         }
     }
 
     // The scenario lines are only text for the tutor; build them once, for the chosen discard.
-    if (exact && improved) {
+    if (exact) {
         for (int c = 0; c < candidateCount; ++c)
             best.Scenarios += ScenarioLine(candidates[c], bestHand[c], bestCrib[c]);
     }
@@ -244,16 +245,19 @@ void ChooseDiscard(CardSlots& Cards, int Seat, bool Tutor)
 {
     // The trials run on a copy, so slot 13 keeps whatever it held: a working start card left
     // there would keep the cut from ever turning up that card.
-    const DiscardChoice choice = WeighDiscards(Cards, Seat, DiscardStrategyLevel(Tutor));
-    if (choice.Slot1 == 0)
+    if (Tutor && !SeatHoldsSixCards(Cards, Seat)) {
+        RunCribTutor(Cards, Seat, DiscardChoice{});
         return;
-    std::array<int, kSix> six{};
-    FindSix(Cards, Seat, six);
-    for (int slot : six)
-        Cards[slot].Owner = static_cast<int16_t>(slot == choice.Slot1 || slot == choice.Slot2 ? Seat + 2 : Seat);
-
-    // Tutor mode: this is where the crib tutor window takes over (it gets choice.Scenarios, shows
-    // the sorted split and runs modally). That window is not part of the program yet, so for now
-    // tutor mode analyses the given (player's) seat at the exact level and only marks its best
-    // split, without showing anything.
+    }
+    const DiscardChoice choice = WeighDiscards(Cards, Seat, DiscardStrategyLevel(Tutor));
+    if (choice.Slot1 != 0) {
+        std::array<int, kSix> six{};
+        FindSix(Cards, Seat, six);
+        for (int slot : six)
+            Cards[slot].Owner = static_cast<int16_t>(slot == choice.Slot1 || slot == choice.Slot2 ? Seat + 2 : Seat);
+    }
+    // The tutor shows the chosen split with its analysis (or says that there are no six cards to
+    // weigh) and returns once the player closes it.
+    if (Tutor)
+        RunCribTutor(Cards, Seat, choice);
 }

@@ -28,8 +28,12 @@ DiscardChoice WeighDiscards(const CardSlots& Cards, int Seat, int StrategyLevel)
 
 // Marks the best two of Seat's six cards for the crib (Owner = Seat + 2) and the other four as
 // the hand (Owner = Seat). Slot 13 is left as it was, so the cut can still turn up any card. A
-// seat that does not hold six cards is left alone.
+// seat that does not hold six cards is left alone. With Tutor the exact analysis of the player's
+// split is shown in the crib tutor, which runs modally before this returns.
 void ChooseDiscard(CardSlots& Cards, int Seat, bool Tutor);
+
+// One line of the analysis text: "Five of Hearts = 12, 2" + CR LF for card number CardNumber.
+QString ScenarioLine(int CardNumber, int HandPoints, int CribValue);
 
 // The crib points of two discards with a start card: fifteens, pairs, a run of the three and a
 // discarded Jack of the start card's suit; no flush.

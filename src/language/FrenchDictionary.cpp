@@ -488,6 +488,10 @@ const std::vector<FrenchRow>& Rows()
          QStringLiteral("est déjà le nom d'un autre adversaire de l'ordinateur")},
         {QStringLiteral("The new names of the computer opponents could not be saved."),
          QStringLiteral("Les nouveaux noms des adversaires de l'ordinateur n'ont pas pu être enregistrés.")},
+
+        // The crib tutor's notice when the six dealt cards are not known
+        {QStringLiteral("The crib tutor needs the six cards you were dealt, and they are no longer known in this hand."),
+         QStringLiteral("Le Guide de Crib a besoin des six cartes qui vous ont été distribuées, mais elles ne sont plus connues dans cette donne.")},
     };
     return rows;
 }

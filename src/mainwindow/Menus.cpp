@@ -3,6 +3,7 @@
 #include "board/Board.h"
 #include "common/GameState.h"
 #include "game/Startup.h"
+#include "game/frmCribTutor.h"
 #include "mainwindow/frmCrib.h"
 #include "language/Language.h"
 #include "language/frmAbout.h"
@@ -37,6 +38,7 @@ void ConnectMenus(FrmCrib& f)
     QObject::connect(f.mnuReviewUpdatesInfo, &QAction::triggered, &f, &mnuReviewUpdatesInfo_Click);
     QObject::connect(f.mnuHelp, &QAction::triggered, &f, &ShowRulesWindow);
     QObject::connect(f.mnuAbout, &QAction::triggered, &f, &ShowAboutWindow);
+    QObject::connect(f.mnuCribTutor, &QAction::triggered, &f, &mnuCribTutor_Click);
 }
 
 void mnuFile_Click()

@@ -1,7 +1,13 @@
 // The computer's discard choice at each strategy level and the crib value of two discards.
 #include "game/Discard.h"
+#include "game/Game.h"
 #include "game/HandScorer.h"
+#include "game/frmCribTutor.h"
+#include "mainwindow/Forms.h"
+#include "platform/Dialogs.h"
 #include "support/TestSupport.h"
+
+#include <QTimer>
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -46,7 +52,14 @@ CardSlots Deal(const std::array<int, 6>& six, int seat)
 // Slot of the seat's n-th card (1..6) in a Deal.
 int SlotOf(int position) { return 2 * position; }
 
-class DiscardTest : public GameTest {};
+class DiscardTest : public GameTest {
+protected:
+    void TearDown() override
+    {
+        forms::UnloadAll();  // the tutor in tutor mode loads the card pictures' window
+        GameTest::TearDown();
+    }
+};
 
 TEST_F(DiscardTest, ScoreDiscardsCountsFifteensPairsRunAndTheJackOfTheStartSuit)
 {
@@ -228,14 +241,31 @@ TEST_F(DiscardTest, ChooseDiscardMarksTheChoiceOfTheLevelAndLeavesSlotThirteenAl
         cards[SlotOf(3)].Owner = seat + 2;
         const CardSlots before = cards;
 
+        // In tutor mode the choice is shown in the tutor, which runs until it is closed.
+        bool tutorShown = false;
+        QTimer closeTutor;
+        closeTutor.setInterval(0);
+        QObject::connect(&closeTutor, &QTimer::timeout, [&] {
+            if (!frmCribTutor || !frmCribTutor->isVisible()) return;
+            tutorShown = true;
+            closeTutor.stop();
+            frmCribTutor->cmdOk_Click();
+        });
+        if (c.tutor) closeTutor.start();
         ChooseDiscard(cards, seat, c.tutor);
+        closeTutor.stop();
+        EXPECT_EQ(tutorShown, c.tutor);
+        EXPECT_EQ(frmCribTutor, nullptr);
 
-        for (int slot = 1; slot <= 13; ++slot) {
-            CardInfo expected = before[slot];
-            if (slot <= 12 && slot % 2 == 0)
-                expected.Owner = static_cast<int16_t>(slot == SlotOf(c.first) || slot == SlotOf(c.second) ? seat + 2 : seat);
-            EXPECT_EQ(cards[slot], expected) << "slot " << slot;
+        CardSlots expected = before;
+        for (int slot = 2; slot <= 12; slot += 2)
+            expected[slot].Owner = static_cast<int16_t>(slot == SlotOf(c.first) || slot == SlotOf(c.second) ? seat + 2 : seat);
+        // The tutor shows the kept cards and the discards each sorted, as the table sorts a hand.
+        if (c.tutor) {
+            SortHand(expected, seat, false);
+            SortHand(expected, seat + 2, false);
         }
+        for (int slot = 1; slot <= 13; ++slot) EXPECT_EQ(cards[slot], expected[slot]) << "slot " << slot;
     }
 }
 
@@ -281,8 +311,11 @@ TEST_F(DiscardTest, ASeatWithoutSixCardsIsLeftAlone)
             cards[SlotOf(4)].Owner = 3;
             const CardSlots before = cards;
             EXPECT_EQ(WeighDiscards(cards, 0, level).Slot1, 0);
+            platform::ClearAskedDialogs();
             ChooseDiscard(cards, 0, tutor);
             EXPECT_EQ(cards, before);
+            // The tutor says why it has nothing to show.
+            EXPECT_EQ(platform::AskedDialogs().size(), tutor ? 1u : 0u);
         }
     }
 }
