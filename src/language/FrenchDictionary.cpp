@@ -18,7 +18,17 @@ struct FrenchRow {
 // equal to one of those keys must not compose its own message again.
 const std::vector<FrenchRow>& Rows()
 {
-    static const std::vector<FrenchRow> rows = {};
+    static const std::vector<FrenchRow> rows = {
+        // The muggins prompts, buttons and messages
+        {QStringLiteral("Count your hand"), QStringLiteral("Comptez votre main")},
+        {QStringLiteral("Computer will count their hand"), QStringLiteral("L'ordinateur va compter sa main")},
+        {QStringLiteral("Computer will count their Crib"), QStringLiteral("L'ordinateur va compter son Crib")},
+        {QStringLiteral("Entered a score of:"), QStringLiteral("A inscrit un score de :")},
+        {QStringLiteral("submitted a score of"), QStringLiteral("a propos\u00e9 un score de")},
+        {QStringLiteral("point"), QStringLiteral("point")},
+        {QStringLiteral("Accept"), QStringLiteral("Accepter")},
+        {QStringLiteral("Decline"), QStringLiteral("Refuser")},
+    };
     return rows;
 }
 
