@@ -59,9 +59,9 @@ QPixmap RoundButton(const QColor& face, const QColor& rim, const QColor& letter,
     return picture;
 }
 
-// A pill-shaped button with a tick or a cross and its word. Lit draws it bright with a glow
-// ring; Dim draws it as an unlit lamp.
-QPixmap PillButton(const QColor& colour, bool tick, const QString& word, bool lit, bool dim)
+// A pill-shaped button with a tick or a cross and its word. Lit draws it bright with a ring (the
+// player's hover in yellow, the computer's lit lamp in white); Dim draws it as an unlit lamp.
+QPixmap PillButton(const QColor& colour, bool tick, const QString& word, bool lit, bool dim, bool lamp = false)
 {
     QPixmap picture = Transparent(kPillWidth, kPillHeight);
     QPainter p(&picture);
@@ -73,7 +73,8 @@ QPixmap PillButton(const QColor& colour, bool tick, const QString& word, bool li
     shade.setColorAt(0, base.lighter(lit ? 160 : 135));
     shade.setColorAt(0.5, base.lighter(lit ? 120 : 100));
     shade.setColorAt(1, base.darker(lit ? 110 : 135));
-    p.setPen(QPen(lit ? QColor(255, 255, 140) : base.darker(170), lit ? 5 : 3));
+    const QColor ring = lamp ? QColor(255, 255, 255) : QColor(255, 255, 140);
+    p.setPen(QPen(lit ? ring : base.darker(170), lit ? 5 : 3));
     p.setBrush(shade);
     p.drawRoundedRect(outer, radius, radius);
 
@@ -129,7 +130,7 @@ void AddMugginsPictures(platform::ImageList& list)
     list.Add(QStringLiteral("Decline"), [decline] { return PillButton(kRed, false, decline(), false, false); });
     list.Add(QStringLiteral("DeclineHot"), [decline] { return PillButton(kRed, false, decline(), true, false); });
     list.Add(QStringLiteral("AcceptCPU"), [accept] { return PillButton(kGreen, true, accept(), false, true); });
-    list.Add(QStringLiteral("AcceptHotCPU"), [accept] { return PillButton(kGreen, true, accept(), true, false); });
+    list.Add(QStringLiteral("AcceptHotCPU"), [accept] { return PillButton(kGreen, true, accept(), true, false, true); });
     list.Add(QStringLiteral("DeclineCPU"), [decline] { return PillButton(kRed, false, decline(), false, true); });
-    list.Add(QStringLiteral("DeclineHotCPU"), [decline] { return PillButton(kRed, false, decline(), true, false); });
+    list.Add(QStringLiteral("DeclineHotCPU"), [decline] { return PillButton(kRed, false, decline(), true, false, true); });
 }

@@ -6,12 +6,14 @@
 #include "language/Language.h"
 #include "muggins/Muggins.h"
 #include "muggins/MugginsRules.h"
+#include "muggins/MugginsWidgets.h"
 #include "platform/Random.h"
 #include "play/PlayTest.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <random>
@@ -181,9 +183,14 @@ TEST_F(MugginsShowTest, TheComputerDealsCatchesTheOvercountAndTheNextHandStartsA
     RunComputer();
     EXPECT_EQ(MugginsState, 60);
     EXPECT_TRUE(PairShown(2));
+    // The end of the show starts the next hand itself, also when it is reached while another
+    // input is still being handled.
+    InputBusy = kTrue;
     int key = 'a';
     F().Form_KeyPress(key);  // the A key accepts like the button
     EXPECT_EQ(key, 0);
+    EXPECT_EQ(InputBusy, kTrue) << "the other input's flag is left as it was";
+    InputBusy = kFalse;
     EXPECT_EQ(Scores[1], 3 + computer + crib);
     EXPECT_EQ(MugginsState, 0);
     EXPECT_EQ(GameStage, 12) << "the next hand has started without a click";
@@ -321,6 +328,31 @@ TEST_F(MugginsShowTest, AGameWonByTheLastCountIsAnnouncedOnce)
         EXPECT_EQ(HumanCounters.GamesPlayed, 1);
         EXPECT_NE(PadEntries.back(), QString(65, QLatin1Char('-'))) << "no separator after the result";
     }
+}
+
+TEST_F(MugginsShowTest, TheTwelveButtonPicturesAreDrawnAndTheirWordsFollowTheLanguage)
+{
+    const QStringList keys = {"Muggins", "MugginsHot", "ComputerMuggins", "ComputerMugginsHot", "Accept", "AcceptHot",
+                              "Decline", "DeclineHot", "AcceptCPU", "AcceptHotCPU", "DeclineCPU", "DeclineHotCPU"};
+    // Every picture is drawn and differs from the others (the lit and the dim lamps included).
+    QSet<QByteArray> looks;
+    for (const QString& key : keys) {
+        const QImage image = F().imlMuggins.Item(key).toImage();
+        ASSERT_FALSE(image.isNull()) << key.toStdString();
+        looks.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), static_cast<int>(image.sizeInBytes())));
+    }
+    EXPECT_EQ(looks.size(), keys.size());
+    // The words on the buttons are drawn in the player's language.
+    platform::Image* accept = F().btnAcceptMuggins[0];
+    muggins::SetButtonPicture(accept, QStringLiteral("Accept"));
+    const QImage english = accept->Picture().toImage();
+    HumanPlayer.Language = Tagged::int16(1);
+    muggins::SetButtonPicture(accept, QStringLiteral("Accept"));
+    const QImage french = accept->Picture().toImage();
+    HumanPlayer.Language = Tagged::int16(0);
+    muggins::SetButtonPicture(accept, QStringLiteral("Accept"));
+    EXPECT_NE(english, french);
+    EXPECT_EQ(accept->Picture().toImage(), english);
 }
 
 // --- whole games ----------------------------------------------------------------------------
