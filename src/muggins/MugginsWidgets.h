@@ -19,7 +19,7 @@ uint32_t SeatColour(int seat);
 void SetBoxColour(QLineEdit* box, uint32_t rgb);
 // The keyboard focus, only while the main window shows.
 void FocusBox(QLineEdit* box);
-// Shows a box, its Muggins button and the verdict pair of a slot, or hides them.
+// Hides the count box and Muggins button of a slot, or its Accept and Decline pair.
 void HideSlotEntry(int slot);
 void HideVerdictPair(int slot);
 // The text of a count box as a number.
