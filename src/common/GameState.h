@@ -109,6 +109,11 @@ struct MugginsStateGroup {
     int16_t MugginsVerdictTick = 0;
     int16_t ComputerMistakes = 0;
     int16_t MugginsBusy = 0;
+    int16_t ComputerFigure = 0;    // the number the computer types into a count box
+    int16_t ComputerAccepts = 0;   // -1 accept (or its own claim), 0 challenge (or its challenge figure)
+    int16_t MugginsSeat = 0;       // owner code of the count the timer handles
+    int16_t MugginsSlot = 0;       // score slot 0..3 the timer handles
+    int16_t OvercountsCaught = 0;  // the player's overcounts the computer has caught, never reset in a run
 };
 
 // Players, statistics and tournament.
@@ -252,6 +257,11 @@ inline auto& MugginsFlashTick = G.muggins.MugginsFlashTick;
 inline auto& MugginsVerdictTick = G.muggins.MugginsVerdictTick;
 inline auto& ComputerMistakes = G.muggins.ComputerMistakes;
 inline auto& MugginsBusy = G.muggins.MugginsBusy;
+inline auto& ComputerFigure = G.muggins.ComputerFigure;
+inline auto& ComputerAccepts = G.muggins.ComputerAccepts;
+inline auto& MugginsSeat = G.muggins.MugginsSeat;
+inline auto& MugginsSlot = G.muggins.MugginsSlot;
+inline auto& OvercountsCaught = G.muggins.OvercountsCaught;
 
 inline auto& HumanPlayer = G.players.HumanPlayer;
 inline auto& ComputerPlayer = G.players.ComputerPlayer;

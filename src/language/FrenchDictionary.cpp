@@ -492,6 +492,16 @@ const std::vector<FrenchRow>& Rows()
         // The crib tutor's notice when the six dealt cards are not known
         {QStringLiteral("The crib tutor needs the six cards you were dealt, and they are no longer known in this hand."),
          QStringLiteral("Le Guide de Crib a besoin des six cartes qui vous ont été distribuées, mais elles ne sont plus connues dans cette donne.")},
+
+        // The muggins prompts, buttons and messages
+        {QStringLiteral("Count your hand"), QStringLiteral("Comptez votre main")},
+        {QStringLiteral("Computer will count their hand"), QStringLiteral("L'ordinateur va compter sa main")},
+        {QStringLiteral("Computer will count their Crib"), QStringLiteral("L'ordinateur va compter son Crib")},
+        {QStringLiteral("Entered a score of:"), QStringLiteral("A inscrit un score de :")},
+        {QStringLiteral("submitted a score of"), QStringLiteral("a propos\u00e9 un score de")},
+        {QStringLiteral("point"), QStringLiteral("point")},
+        {QStringLiteral("Accept"), QStringLiteral("Accepter")},
+        {QStringLiteral("Decline"), QStringLiteral("Refuser")},
     };
     return rows;
 }

@@ -11,6 +11,7 @@
 #include "mainwindow/Menus.h"
 #include "mainwindow/Pictures.h"
 #include "mainwindow/frmPad.h"
+#include "muggins/Muggins.h"
 #include "options/Sounds.h"
 #include "players/Players.h"
 #include "platform/Clock.h"
@@ -85,6 +86,7 @@ FrmCrib::FrmCrib(QWidget* parent) : QMainWindow(parent)
     createMenus();
     createTimers();
     ConnectMenus(*this);
+    ConnectMugginsWidgets(*this);
     // A normal window keeps at least the design size.
     setMinimumSize(platform::ClientSizeFromOuter(QSize(platform::TwipsToPixels(kDesignWidth), platform::TwipsToPixels(kDesignHeight))));
     // Key preview: the window sees every key before its controls.
@@ -105,6 +107,7 @@ void FrmCrib::createPictureLists()
     imlPegs.Add(QStringLiteral("Win10"), [] { return MatchStripPicture(true); });
     for (int board = 1; board <= 4; ++board)
         imlPegs.Add(QStringLiteral("Board") + QString::number(board), [board] { return BoardPicture(board); });
+    AddMugginsPictures(imlMuggins);
 }
 
 void FrmCrib::createControls()

@@ -6,6 +6,7 @@
 #include "options/frmCards.h"
 #include "support/WindowTest.h"
 
+#include <QLineEdit>
 #include <random>
 
 namespace {
@@ -307,10 +308,15 @@ TEST_F(SavedGameTest, AManualCountingShowGoesOnOnlyWhenThePlayerCounts)
         GameStage = 0;
         MugginsState = 0;
         RestorePlayerState(HumanPlayer);
-        // The show's step takes it from state 20 (today's step ends the show at once).
-        EXPECT_EQ(MugginsState, counting ? 0 : 20);
-        EXPECT_EQ(GameStage, counting ? 11 : 10);
+        // The show's step for state 20 is set up again: the dealer's hand is counted, in the
+        // player's box when the player deals and in the computer's when it deals.
+        EXPECT_EQ(MugginsState, 20);
+        EXPECT_EQ(GameStage, 10);
         EXPECT_EQ(frmCrib->lblMuggins->Visible(), counting);
+        const size_t countingBox = Dealer == PlayerSeat ? 1 : 0;
+        EXPECT_EQ(frmCrib->txtMuggins[countingBox]->isVisibleTo(frmCrib), counting);
+        frmCrib->tmeMuggins->setEnabled(false);
+        for (QLineEdit* box : frmCrib->txtMuggins) box->hide();
     }
 }
 
