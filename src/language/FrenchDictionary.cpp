@@ -18,7 +18,15 @@ struct FrenchRow {
 // equal to one of those keys must not compose its own message again.
 const std::vector<FrenchRow>& Rows()
 {
-    static const std::vector<FrenchRow> rows = {};
+    static const std::vector<FrenchRow> rows = {
+        // The statistics window and the tournament window
+        {QStringLiteral("Options"), QStringLiteral("Options")},
+        {QStringLiteral("To reset other player's statistics you must load that player from the \"File\" menu."),
+         QStringLiteral("Pour remettre à zéro les statistiques d'un autre joueur, vous devez d'abord charger ce joueur "
+                        "depuis le menu « Fichier ».")},
+        {QStringLiteral("    No Statistics Available Yet"), QStringLiteral("    Aucune statistique disponible pour l'instant")},
+        {QStringLiteral("with 1 trophy"), QStringLiteral("avec 1 trophée")},
+    };
     return rows;
 }
 
