@@ -222,9 +222,13 @@ FrmStats::FrmStats(QWidget* parent) : QDialog(parent)
     cmdTopLeft->hide();
     resize(Control::Px(8190) - platform::kFrameAllowanceX, Control::Px(6135) - platform::kFrameAllowanceY);
 
+    // A click on another tab (or a key that moves to one) changes the tab; a click on the tab
+    // already shown draws its list again.
+    connect(tbsStats, &QTabBar::currentChanged, this, [this] {
+        if (loaded_) tbsStats_Click();
+    });
     connect(tbsStats, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index >= 0) tbsStats->setCurrentIndex(index);
-        tbsStats_Click();
+        if (loaded_ && index >= 0 && index == tbsStats->currentIndex()) tbsStats_Click();
     });
     connect(vscStats, &QScrollBar::valueChanged, this, [this](int v) { pctStats->SetTop(-v); });
     connect(hscStats, &QScrollBar::valueChanged, this, [this](int v) { pctStats->SetLeft(-v); });
