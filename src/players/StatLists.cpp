@@ -10,7 +10,9 @@
 #include "players/RecordCodec.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 namespace stats {
@@ -97,30 +99,47 @@ double ShownNumber(const QString& displayText)
     return platform::LeadingNumber(text);
 }
 
+namespace {
+
+// A decimal separator of either kind left alone at the end of a shown value ("5." or "5,") goes.
+QString WithoutTrailingSeparator(const QString& displayText)
+{
+    QString shown = displayText;
+    if (shown.endsWith(QLatin1Char('.')) || shown.endsWith(QLatin1Char(','))) shown.chop(1);
+    return shown;
+}
+
+// The order value of a row; a value that is no number sorts last.
+float OrderOf(const StatEntry& e)
+{
+    return std::isnan(e.SortValue) ? -std::numeric_limits<float>::infinity() : e.SortValue;
+}
+
+}  // namespace
+
 void InsertSorted(const QString& playerName, const QString& displayText, float sortValue, std::vector<StatEntry>& list,
                   int count)
 {
-    const int n = std::max(count, 0);
+    const auto n = static_cast<ptrdiff_t>(std::max(count, 0));
     list.resize(static_cast<size_t>(n) + 1);
-    int i = n;
-    for (int k = 0; k < n; ++k) {
-        if (list[static_cast<size_t>(k)].SortValue <= sortValue) {
-            i = k;
-            break;
-        }
-    }
-    for (int k = n - 1; k >= i; --k) list[static_cast<size_t>(k) + 1] = list[static_cast<size_t>(k)];
-    QString shown = displayText;
-    // Either decimal separator left alone at the end ("5." or "5,") goes.
-    if (shown.endsWith(QLatin1Char('.')) || shown.endsWith(QLatin1Char(','))) shown.chop(1);
-    list[static_cast<size_t>(i)] = StatEntry{playerName, shown, sortValue};
+    // The rows are in order, largest first: the place is found by halving, and the rows after it
+    // move up one place without copying their texts.
+    const auto first = list.begin();
+    const auto place = std::partition_point(first, first + n, [&](const StatEntry& e) { return e.SortValue > sortValue; });
+    std::move_backward(place, first + n, first + n + 1);
+    const auto i = static_cast<size_t>(place - first);
+    list[i] = StatEntry{playerName, WithoutTrailingSeparator(displayText), sortValue};
 }
 
 void AddPlayerToStatLists(const PlayerRecord& r, const QString& rowName, int bestPointsPegging)
 {
-    const int n = StatPlayerCount;
+    // Each row goes at the end of its list; SortStatLists puts the lists in order once every
+    // player is in.
+    const auto n = static_cast<size_t>(std::max<int>(StatPlayerCount, 0));
     auto insert = [&](int list, const QString& text, double value) {
-        InsertSorted(rowName, text, static_cast<float>(value), StatLists[static_cast<size_t>(list)], n);
+        auto& rows = StatLists[static_cast<size_t>(list)];
+        rows.resize(n + 1);
+        rows[n] = StatEntry{rowName, WithoutTrailingSeparator(text), static_cast<float>(value)};
     };
     const QString points = QStringLiteral("  ") + Translate(QStringLiteral("points"));
     const int winAvg = WinPercentage(r.Wins, r.Losses);
@@ -151,6 +170,20 @@ void AddPlayerToStatLists(const PlayerRecord& r, const QString& rowName, int bes
     insert(kCurrentLosses, TaggedText(r.CurrentLosses), currentLosses);
     insert(kCurrentWinAvg, QString::number(currentAvg) + QStringLiteral(" %"), currentAvg);
     if (StatPlayerCount < 0x7FFF) ++StatPlayerCount;
+}
+
+void SortStatLists()
+{
+    // The order InsertSorted gives row by row: largest first, and among equal values the row added
+    // last first. Sorting the rows in reverse order of their arrival, keeping ties as they stand,
+    // gives the same lists without moving every row once per newcomer.
+    for (int k = 0; k <= kCurrentWinAvg; ++k) {
+        auto& rows = StatLists[static_cast<size_t>(k)];
+        const auto n = static_cast<ptrdiff_t>(std::min<size_t>(std::max<int>(StatPlayerCount, 0), rows.size()));
+        std::reverse(rows.begin(), rows.begin() + n);
+        std::stable_sort(rows.begin(), rows.begin() + n,
+                         [](const StatEntry& a, const StatEntry& b) { return OrderOf(a) > OrderOf(b); });
+    }
 }
 
 void ParseOpponentList(QString listText, std::vector<StatEntry>& list)
@@ -283,6 +316,7 @@ void BuildStatLists(bool saveFirst)
                        saveFirst, false);
     AddFileToStatLists(QStringLiteral("cmc.dat"), QStringLiteral("cmc2.dat"), ComputerPlayer, ComputerCounters,
                        ComputerExtension, saveFirst, true);
+    SortStatLists();
     ParseOpponentList(HumanExtension.WinsAgainst, StatLists[kWinsAgainst]);
     ParseOpponentList(HumanExtension.LossesAgainst, StatLists[kLossesAgainst]);
 }

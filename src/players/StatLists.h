@@ -38,9 +38,12 @@ double ShownNumber(const QString& displayText);
 // separator left at the end of the shown value is dropped.
 void InsertSorted(const QString& playerName, const QString& displayText, float sortValue, std::vector<StatEntry>& list,
                   int count);
-// Adds one player to lists 1 to 19 and counts it in StatPlayerCount. RowName is the name shown,
-// BestPointsPegging the player's best pegging of a hand from the extension record.
+// Adds one player's rows at the end of lists 1 to 19 and counts it in StatPlayerCount. RowName is
+// the name shown, BestPointsPegging the player's best pegging of a hand from the extension record.
 void AddPlayerToStatLists(const PlayerRecord& record, const QString& rowName, int bestPointsPegging);
+// Puts lists 1 to 19 in the order InsertSorted would have given them had every player been
+// inserted in the order added: largest first, among equal values the player added last first.
+void SortStatLists();
 
 // Appends the entries of an opponent tally text to List, the largest count first and equal counts
 // by name in character order. Entries without a name or with no positive count are left out.

@@ -6,10 +6,10 @@
 #include "mainwindow/Forms.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
-#include "platform/WindowMetrics.h"
 #include "players/Players.h"
 #include "players/WindowKeys.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,15 +37,20 @@ public:
         initStyleOption(&plain, index);
         const QStringList columns = plain.text.split(QLatin1Char('\t'));
         plain.text.clear();
-        QStyledItemDelegate::paint(painter, plain, QModelIndex());
+        const QWidget* view = option.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, view);
         const bool selected = option.state & QStyle::State_Selected;
         painter->save();
         painter->setFont(option.font);
         painter->setPen(selected ? option.palette.highlightedText().color() : QColor(0, 64, 64));
         static const double stops[] = {0, 3300 - kListLeft, 3900 - kListLeft, 4800 - kListLeft};
         for (qsizetype k = 0; k < columns.size() && k < 4; ++k) {
-            QRect cell = option.rect.adjusted(2, 0, 0, 0);
-            cell.setLeft(option.rect.left() + 2 + Control::Px(stops[k]));
+            QRect cell = option.rect;
+            int left = option.rect.left() + 2 + Control::Px(stops[k]);
+            // The ratio moves left as far as it needs to keep its " %" in view beside the scroll bar.
+            if (k == 3) left = std::min(left, option.rect.right() - 3 - painter->fontMetrics().horizontalAdvance(columns[k]));
+            cell.setLeft(left);
             painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, columns[k]);
         }
         painter->restore();
@@ -82,7 +87,9 @@ FrmUsers::FrmUsers(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     QPalette teal = palette();
     teal.setColor(QPalette::Window, QColor(0, 128, 128));
     setPalette(teal);
-    setFixedSize(Control::Px(5490) - platform::kFrameAllowanceX, Control::Px(2820) - platform::kFrameAllowanceY);
+    // The controls are placed on the whole design size, the Remove button at its foot: the client
+    // area takes that size, the frame comes around it.
+    setFixedSize(Control::Px(5490), Control::Px(2820));
 
     txtUserName = new QLineEdit(this);
     txtUserName->setGeometry(Control::PixelRect(120, 300, 3075, 435, this));
@@ -99,6 +106,7 @@ FrmUsers::FrmUsers(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     lstNames->setGeometry(Control::PixelRect(120, 960, 5235, 1500, this));
     lstNames->setStyleSheet(QStringLiteral("QListWidget { background: white; color: rgb(0, 64, 64); }"));
     lstNames->setItemDelegate(new ColumnDelegate(lstNames));
+    lstNames->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetFontOf(lstNames, QStringLiteral("MS Sans Serif"), 9.75);
     lblPlayerName = NewLabel(this, QStringLiteral("Player Name"), 180, 0, RgbValue(255, 255, 128));
     lblPlayerName->SetFont(QStringLiteral("Comic Sans MS"), 12);

@@ -127,6 +127,22 @@ TEST_F(StatListsTest, EqualValuesListTheLastReadFirstSoOpponentsComeBeforePlayer
         EXPECT_EQ(StatLists[static_cast<size_t>(list)].size(), 4u) << list;
 }
 
+TEST_F(StatListsTest, SortingTheAddedRowsGivesTheOrderOfInsertingThemOneByOne)
+{
+    std::vector<StatEntry> inserted(1);
+    auto& added = StatLists[kTrophies];
+    added.clear();
+    for (int k = 0; k < 300; ++k) {
+        const auto value = static_cast<float>((k * 7919) % 23);  // many ties
+        const QString name = QStringLiteral("P%1").arg(k);
+        InsertSorted(name, QString::number(value), value, inserted, k);
+        added.push_back({name, QString::number(value), value});
+    }
+    StatPlayerCount = 300;
+    SortStatLists();
+    EXPECT_EQ(added, inserted);
+}
+
 TEST_F(StatListsTest, ReadsStopAtTenOpponentsAndCountBlankRecords)
 {
     std::vector<PlayerRecord> roster;
