@@ -26,6 +26,12 @@ const std::vector<FrenchRow>& Rows()
                         "depuis le menu « Fichier ».")},
         {QStringLiteral("    No Statistics Available Yet"), QStringLiteral("    Aucune statistique disponible pour l'instant")},
         {QStringLiteral("with 1 trophy"), QStringLiteral("avec 1 trophée")},
+        // The name checks of the player selection window
+        {QStringLiteral("Please enter a name."), QStringLiteral("Veuillez entrer un nom.")},
+        {QStringLiteral("A name may be at most %1 characters long."),
+         QStringLiteral("Un nom ne peut pas dépasser %1 caractères.")},
+        {QStringLiteral("A name may not hold the character %1."),
+         QStringLiteral("Un nom ne peut pas contenir le caractère %1.")},
     };
     return rows;
 }

@@ -4,6 +4,7 @@
 #include "language/Language.h"
 #include "mainwindow/Display.h"
 #include "mainwindow/Forms.h"
+#include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Numbers.h"
 #include "players/WindowKeys.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 
 FrmScores* frmScores = nullptr;
+int FrmScores::shownCount_ = 0;
 
 namespace {
 
@@ -189,6 +191,9 @@ void FrmScores::Form_KeyPress(int& KeyAscii)
 
 void FrmScores::ShowModal(QWidget* owner)
 {
+    ++shownCount_;
+    // Scripted dialogs (tests) answer at once: the window is filled but not waited on.
+    if (platform::DialogsScripted()) return;
     showing_ = true;
     players::ShowModalOver(*this, owner);
     showing_ = false;

@@ -41,6 +41,8 @@ public:
     // Shows the window modally over Owner; returns once it has been closed.
     void ShowModal(QWidget* owner);
     bool Showing() const { return showing_; }
+    // How many times a results window has been shown (tests).
+    static int ShownCount() { return shownCount_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -48,6 +50,7 @@ protected:
 
 private:
     bool showing_ = false;
+    static int shownCount_;
 };
 
 // The window while it is loaded (null otherwise).

@@ -2,13 +2,18 @@
 // computer opponents' files.
 #include "PlayerFileTest.h"
 #include "mainwindow/Forms.h"
+#include "mainwindow/frmCrib.h"
+#include "support/WindowTest.h"
 #include "players/PlayerData.h"
 #include "players/StatLists.h"
 #include "players/StatsResets.h"
+#include "players/frmScores.h"
 #include "players/frmStats.h"
 #include "players/frmUsers.h"
 
 #include <QAction>
+#include <QDate>
+#include <QLocale>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -464,6 +469,70 @@ TEST_F(StatsWindowTest, TheCommandShowsTheWindowModallyAndClosingStoresItsPlacem
     EXPECT_EQ(platform::GetSetting("Stats", "StatIndex"), QStringLiteral("12"));
     EXPECT_NEAR(platform::GetSetting("Stats", "Width").toDouble(), 9000, 30);
     EXPECT_NEAR(platform::GetSetting("Stats", "Height").toDouble(), 7000, 30);
+}
+
+}  // namespace
+
+// --- the tournament results window -------------------------------------------------------------
+
+namespace {
+
+class ResultsWindowTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        LoadMainWindow();
+        ComputerOpponentName(1);  // the roster file
+        HumanPlayer.Name = QStringLiteral("Ann");
+        ComputerPlayer = players::DefaultRosterRecord(4);
+        HumanPlayer.Game.OpponentName = ComputerPlayer.Name;
+    }
+};
+
+TEST_F(ResultsWindowTest, TheRoundIsShownOnlyOverTheVisibleMainWindowAndSavedEitherWay)
+{
+    const int before = FrmScores::ShownCount();
+    PlayWorldTournamentRound(HumanPlayer, ComputerPlayer, 1, 5, 0, 2);
+    EXPECT_EQ(FrmScores::ShownCount(), before);
+    EXPECT_EQ(frmScores, nullptr);
+    EXPECT_TRUE(QFile::exists(AppFolder + QStringLiteral("cmu.dat")));
+
+    frmCrib->show();
+    PlayWorldTournamentRound(HumanPlayer, ComputerPlayer, 1, 5, 0, 2);
+    EXPECT_EQ(FrmScores::ShownCount(), before + 1);
+    EXPECT_EQ(frmScores, nullptr);  // closed and unloaded again
+}
+
+TEST_F(ResultsWindowTest, RowsShowTheWinnerBoldAndTheLeaderTextSetsTheHeight)
+{
+    FrmScores& f = LoadScoresWindow();
+    EXPECT_EQ(f.lblWorldAction->Caption(), QStringLiteral("Cribbage World Tournament Action"));
+    EXPECT_EQ(f.lblDate->Caption(), ScoresDateText(QDate::currentDate()));
+    std::array<tournament::TournamentRow, 5> rows{};
+    rows[0] = {QStringLiteral("(3) Ann"), QStringLiteral("Velourian (1)"), 5, 2, true};
+    rows[1] = {QStringLiteral("(0) Dr. Evil"), QStringLiteral("Special K (2)"), 4, 5, false};
+    f.ShowRound(rows, 1, QStringLiteral("Ann with 3 trophies"));
+    EXPECT_EQ(f.lblPlayer[0]->Caption(), QStringLiteral("(3) Ann"));
+    EXPECT_EQ(f.lblScore[5]->Caption(), QStringLiteral("2"));
+    EXPECT_TRUE(f.lblPlayer[0]->font().bold());
+    EXPECT_FALSE(f.lblScore[5]->font().bold());
+    EXPECT_TRUE(f.lblPlayer[6]->font().bold());
+    EXPECT_TRUE(f.lblPlayer[2]->Caption().isEmpty());  // no second pair this round
+    EXPECT_EQ(f.lblTrophyLeader->Caption(), QStringLiteral("Trophy Leader:"));
+    const int oneLine = f.height();
+
+    f.ShowRound(rows, 1, QStringLiteral("Ann with 3 trophies\r\nBob with 3 trophies"));
+    EXPECT_EQ(f.lblTrophyLeader->Caption(), QStringLiteral("Trophy Leaders:"));
+    EXPECT_GT(f.height(), oneLine);
+    EXPECT_DOUBLE_EQ(f.pctConfirm->Top(), f.lblLeader->Top() + f.lblLeader->Height() + 40);
+
+    // The date line in French names the month in French.
+    HumanPlayer.Language = Tagged::int16(1);
+    EXPECT_EQ(ScoresDateText(QDate(2024, 3, 3)).left(2), QStringLiteral("3 "));
+    EXPECT_TRUE(ScoresDateText(QDate(2024, 3, 3)).endsWith(QStringLiteral(" 2024")));
+    HumanPlayer.Language = Tagged::int16(0);
+    EXPECT_EQ(ScoresDateText(QDate(2024, 3, 3)), QLocale().toString(QDate(2024, 3, 3), QStringLiteral("MMMM d, yyyy")));
 }
 
 }  // namespace
