@@ -450,6 +450,33 @@ TEST_F(StatsWindowTest, ResetsAskFirstAndNoChangesNothing)
     EXPECT_FALSE(QFile::exists(PathOf("cmo.dat")));
 }
 
+TEST_F(StatsWindowTest, AllAveragesOnLineSendTheOpponentToTheOnlineFileAndLeaveTheRosterFile)
+{
+    WriteFullRoster(QStringLiteral("cmc.dat"), QStringLiteral("cmc2.dat"), 10);
+    ComputerPlayer = RecordAt(QStringLiteral("cmc.dat"), 2);
+    HumanPlayer.Game.OpponentName = ComputerPlayer.Name;
+    FrmStats& f = Open();
+    f.mnuNetworkMode_Click();
+    const QByteArray roster = ReadFile(QStringLiteral("cmc.dat"));
+    platform::ClearAskedDialogs();
+    platform::PushMsgBoxAnswer(platform::vbYes);
+    f.mnuReset_Click();
+    ASSERT_EQ(platform::AskedDialogs().size(), 2u);
+    EXPECT_EQ(platform::AskedDialogs()[0].text,
+              QStringLiteral("Are you sure you want to reset ALL averages?\r\n\r\n         Trophies will remain intact."));
+    EXPECT_EQ(platform::AskedDialogs()[1].title, QStringLiteral("Reset All Averages"));
+    EXPECT_EQ(platform::AskedDialogs()[1].style, platform::vbOKOnly);
+    const PlayerRecord online = RecordAt(QStringLiteral("cmo.dat"), 2);
+    EXPECT_EQ(online.Name, QStringLiteral("Opponent 2"));
+    EXPECT_EQ(online.Wins, 0);
+    EXPECT_EQ(online.Trophies, samples::FilledPlayerRecord(2, {}).Trophies);
+    EXPECT_EQ(RecordAt(QStringLiteral("cmu.dat"), 1).Wins, 0);
+    EXPECT_EQ(RecordAt(QStringLiteral("cmu.dat"), 1).Trophies, 1);
+    // The roster file is read again after the reset (saving the opponent there) but not reset.
+    EXPECT_EQ(RecordAt(QStringLiteral("cmc.dat"), 5).Wins, samples::FilledPlayerRecord(5, {}).Wins);
+    EXPECT_EQ(ReadFile(QStringLiteral("cmc.dat")).size(), roster.size());
+}
+
 TEST_F(StatsWindowTest, TheCommandShowsTheWindowModallyAndClosingStoresItsPlacementAndTab)
 {
     platform::SaveSetting("Stats", "Width", "9000");
