@@ -9,6 +9,7 @@
 #include "mainwindow/Display.h"
 #include "mainwindow/frmCrib.h"
 #include "players/Players.h"
+#include "players/StatLists.h"
 #include "platform/Dialogs.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ int ExtraGames()
 // Tally texts are stored in 500 characters.
 QString FixedWidth(const QString& text)
 {
-    return text.leftJustified(500, QLatin1Char(' '), true);
+    return stats::FitOpponentList(text);
 }
 
 }  // namespace

@@ -116,6 +116,14 @@ struct MugginsStateGroup {
     int16_t OvercountsCaught = 0;  // the player's overcounts the computer has caught, never reset in a run
 };
 
+// One row of a statistics leader list.
+struct StatEntry {
+    QString PlayerName;
+    QString DisplayText;  // the value as shown
+    float SortValue = 0;  // the list is ordered by it, largest first
+    bool operator==(const StatEntry&) const = default;
+};
+
 // Players, statistics and tournament.
 struct PlayersState {
     PlayerRecord HumanPlayer;
@@ -126,6 +134,10 @@ struct PlayersState {
     ExtensionRecord ComputerExtension;
     int32_t SpareLong = 0;  // carried from one saved game to the next, unused otherwise
     std::array<int32_t, 2> SpareLongs{};
+    // The 21 leader lists of the statistics (players/StatLists.h gives their order) and the
+    // players read into lists 1 to 19 by the last build.
+    std::array<std::vector<StatEntry>, 21> StatLists{};
+    int16_t StatPlayerCount = 0;
 };
 
 // The trophy celebration: kept from one celebration to the next.
@@ -271,6 +283,8 @@ inline auto& HumanExtension = G.players.HumanExtension;
 inline auto& ComputerExtension = G.players.ComputerExtension;
 inline auto& SpareLong = G.players.SpareLong;
 inline auto& SpareLongs = G.players.SpareLongs;
+inline auto& StatLists = G.players.StatLists;
+inline auto& StatPlayerCount = G.players.StatPlayerCount;
 
 inline auto& CardBack = G.options.CardBack;
 inline auto& StretchCards = G.options.StretchCards;

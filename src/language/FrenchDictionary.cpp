@@ -502,6 +502,15 @@ const std::vector<FrenchRow>& Rows()
         {QStringLiteral("point"), QStringLiteral("point")},
         {QStringLiteral("Accept"), QStringLiteral("Accepter")},
         {QStringLiteral("Decline"), QStringLiteral("Refuser")},
+
+        // The statistics window and the tournament window
+        {QStringLiteral("Options"), QStringLiteral("Options")},
+        {QStringLiteral("To reset other player's statistics you must load that player from the \"File\" menu."),
+         QStringLiteral("Pour remettre à zéro les statistiques d'un autre joueur, vous devez d'abord charger ce joueur "
+                        "depuis le menu « Fichier ».")},
+        {QStringLiteral("    No Statistics Available Yet"), QStringLiteral("    Aucune statistique disponible pour l'instant")},
+        {QStringLiteral("with 1 trophy"), QStringLiteral("avec 1 trophée")},
+        // The name checks of the player selection window
     };
     return rows;
 }

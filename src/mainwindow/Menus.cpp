@@ -16,9 +16,15 @@
 #include "platform/Files.h"
 #include "platform/Settings.h"
 #include "players/Players.h"
+#include "players/frmStats.h"
+#include "players/frmUsers.h"
+#include "platform/Random.h"
+#include "game/Game.h"
 #include "platform/Shell.h"
 
 #include <QAction>
+#include <QApplication>
+#include <cmath>
 #include <QDir>
 
 void ConnectMenus(FrmCrib& f)
@@ -26,6 +32,8 @@ void ConnectMenus(FrmCrib& f)
     QObject::connect(f.mnuFile, &QMenu::aboutToShow, &f, &mnuFile_Click);
     QObject::connect(f.mnuOptions, &QMenu::aboutToShow, &f, &mnuOptions_Click);
     QObject::connect(f.mnuHelpMain, &QMenu::aboutToShow, &f, &mnuHelpMain_Click);
+    QObject::connect(f.mnuUserName, &QAction::triggered, &f, &mnuUserName_Click);
+    QObject::connect(f.mnuPlayerStats, &QAction::triggered, &f, &ShowStatsWindow);
     QObject::connect(f.mnuRenamePlayer, &QAction::triggered, &f, &mnuRenamePlayer_Click);
     QObject::connect(f.mnuNewGame, &QAction::triggered, &f, [] { ConcedeGame(true); });
     QObject::connect(f.mnuConcede, &QAction::triggered, &f, [] { ConcedeGame(false); });
@@ -69,6 +77,38 @@ void mnuHelpMain_Click()
     FrmCrib& f = *frmCrib;
     const bool discarding = GameStage >= 4 && GameStage <= 6;
     f.mnuCribTutor->setEnabled(discarding || (GameStage > 6 && DealtCards[1].Rank > 0));
+}
+
+void mnuUserName_Click()
+{
+    InputBusy = kTrue;
+    if (frmCrib) frmCrib->pctCards->hide();
+    FrmUsers& users = LoadUsersWindow();
+    users.ShowModal(frmCrib);
+    if (users.NewName.isEmpty()) {
+        UnloadUsersWindow();
+        if (frmCrib) frmCrib->pctCards->show();
+        InputBusy = 0;
+        return;
+    }
+    const QString chosen = users.NewName;
+    QApplication::processEvents();
+    SetUser(chosen);
+    QApplication::processEvents();
+    if (frmCrib) frmCrib->pctCards->show();
+    QApplication::processEvents();
+    for (size_t i = 0; i < 3; ++i) {
+        PegTicks1[i] = static_cast<int16_t>(std::floor(platform::Rnd() * 40 + 15));
+        PegTicks2[i] = static_cast<int16_t>(std::floor(platform::Rnd() * 40 + 15));
+    }
+    if (GameStage != 0)
+        MovePegs(true);
+    else
+        ScatterPegs();
+    QApplication::processEvents();
+    UnloadUsersWindow();
+    if (frmCrib) frmCrib->pctCards->show();
+    InputBusy = 0;
 }
 
 void mnuRenamePlayer_Click()

@@ -13,6 +13,8 @@ void mnuOptions_Click();
 void mnuHelpMain_Click();
 
 // Commands.
+// New/Load Player: the selection window, then the chosen player at the table.
+void mnuUserName_Click();
 void mnuRenamePlayer_Click();
 void mnuBoardType_Click(int index);
 void mnuViewScoringPad_Click();

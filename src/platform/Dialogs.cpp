@@ -103,6 +103,11 @@ void ScriptDialogs(bool on)
     gScripted = on;
 }
 
+bool DialogsScripted()
+{
+    return gScripted;
+}
+
 void PushMsgBoxAnswer(int answer)
 {
     gMsgBoxAnswers.push_back(answer);

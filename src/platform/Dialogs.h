@@ -31,6 +31,7 @@ struct AskedDialog {
     int style = 0;
 };
 void ScriptDialogs(bool on);                  // on: answers come from the queues below
+bool DialogsScripted();                       // modal windows of our own then close at once
 void PushMsgBoxAnswer(int answer);            // default answer when the queue is empty: vbOK
 void PushInputBoxAnswer(const QString& text); // default when empty: ""
 const std::vector<AskedDialog>& AskedDialogs();

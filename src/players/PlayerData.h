@@ -24,6 +24,10 @@ bool WriteExtensionSlot(platform::RecordFile& file, qint64 n, const ExtensionRec
 // The information box titled "Data Manager": the translated Key, ".", a line break and Why.
 void ShowDataManagerMessage(const QString& key, const QString& why);
 
+// The averages reset of a record: its career totals, bests and averages to 0, and its trophies and
+// matches lost too when TrophiesToo is set.
+void ResetAverageFields(PlayerRecord& player, bool trophiesToo);
+
 // A blank record that holds the default name of roster slot Slot at that number.
 PlayerRecord DefaultRosterRecord(int slot);
 

@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 #include <QListWidget>
+#include <algorithm>
 #include <array>
 
 using namespace players;
@@ -114,7 +115,8 @@ void SaveComputerOpponent()
 void ListPlayers(QListWidget& list, std::vector<QString>& fullNames)
 {
     list.clear();
-    list.setSortingEnabled(true);
+    fullNames.clear();
+    list.setSortingEnabled(false);
     SavePlayerRecord(HumanPlayer, HumanCounters, HumanExtension, QStringLiteral("cmu.dat"), QStringLiteral("cmu2.dat"),
                      false, false);
     platform::RecordFile file(PlayerFilePath(QStringLiteral("cmu.dat")), records::kPlayerSlotLength);
@@ -122,7 +124,11 @@ void ListPlayers(QListWidget& list, std::vector<QString>& fullNames)
         ShowDataManagerMessage(QStringLiteral("Unable to Open strDataFileName"), file.ErrorString());
         return;
     }
-    int k = 0;
+    struct Row {
+        QString text;
+        int index;
+    };
+    std::vector<Row> rows;
     const qint64 count = file.RecordCount();
     for (qint64 n = 1; n <= count; ++n) {
         PlayerRecord record;
@@ -132,14 +138,21 @@ void ListPlayers(QListWidget& list, std::vector<QString>& fullNames)
                               : static_cast<int>(platform::RoundHalfEven(static_cast<double>(record.Wins) /
                                                                          record.GamesPlayed * 100));
         const QString tab = QStringLiteral("\t");
-        auto* row = new QListWidgetItem(record.Name.left(23) + tab + QString::number(record.Wins) + tab +
-                                        QString::number(record.Losses) + tab + QString::number(ratio) +
-                                        QStringLiteral(" %"));
-        row->setData(Qt::UserRole, k);
-        list.addItem(row);
-        fullNames.resize(static_cast<size_t>(k) + 1);
-        fullNames[static_cast<size_t>(k)] = record.Name;
-        ++k;
+        const int k = static_cast<int>(fullNames.size());
+        rows.push_back({record.Name.left(23) + tab + QString::number(record.Wins) + tab + QString::number(record.Losses) +
+                            tab + QString::number(ratio) + QStringLiteral(" %"),
+                        k});
+        fullNames.push_back(record.Name);
+    }
+    // Alphabetical without regard to letter case ("alice" before "Bob").
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        const int order = a.text.compare(b.text, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.text < b.text;
+    });
+    for (const Row& r : rows) {
+        auto* item = new QListWidgetItem(r.text);
+        item->setData(Qt::UserRole, r.index);
+        list.addItem(item);
     }
 }
 

@@ -59,18 +59,21 @@ void RestorePlayerState(PlayerRecord& player);
 // Folds a block of game counters into the record's totals and running averages, then zeroes it.
 void AccumulateGameStats(PlayerRecord& player, GameCounters& counters);
 
-// Standing of a trophy count in the trophy list, 0 (best) upwards; with Force false 0 at Expert
-// and 8 at Easy without ranking.
+// Standing of a trophy count among the distinct counts of the trophy list, 0 (best) to 10; with
+// Force false 0 at Expert and 8 at Easy without ranking.
 int TrophyStandingIndex(int trophies, bool force);
 // The trophy celebration: a new volley of the current kind, and one frame of the show.
 void SetUpFireworks();
 void FireworksTimerTick();
 
 // --- the end of a match ---
-// A tally text (lines "name=count" separated by carriage returns) with Name's count raised by 1,
-// or with a line "Name=1" added.
+// A tally text (entries "name=count", each after a carriage return) with Name's count raised by 1
+// (the name found without regard to case), or with the entry "Name=1" added.
 QString IncrementOpponentCount(const QString& listText, const QString& name);
-// The computer opponents' next tournament matches, shown in the leader table.
+// The computer opponents' round of simulated matches after the player's match: saves both players
+// of the match, folds the round into the opponents' file and shows the results window (only while
+// the main window is visible). Nothing happens while an opponent holds more than four trophies
+// above the player's total.
 void PlayWorldTournamentRound(PlayerRecord& human, PlayerRecord& computer, int16_t humanTrophies, int16_t humanGames,
                               int16_t computerTrophies, int16_t computerGames);
 // The fireworks over the main window for a match the player has won; returns when they are over.

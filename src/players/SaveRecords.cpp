@@ -16,31 +16,6 @@ using namespace players;
 
 namespace {
 
-void ResetAverages(PlayerRecord& player, bool trophiesToo)
-{
-    player.GamesPlayed = 0;
-    player.Wins = 0;
-    player.Losses = 0;
-    player.AvgMarginOfVictory = 0;
-    player.AvgMarginOfDefeat = 0;
-    player.Skunks = 0;
-    player.Skunked = 0;
-    player.HandsCounted = 0;
-    player.CribsCounted = 0;
-    player.HandAvg = 0;
-    player.CribAvg = 0;
-    player.BestHand = 0;
-    player.BestCrib = 0;
-    player.AvgPointsPegging = Tagged::int16(0);
-    player.AvgPointsLostPegging = Tagged::int16(0);
-    player.CurrentWins = Tagged::int16(0);
-    player.CurrentLosses = Tagged::int16(0);
-    if (trophiesToo) {
-        player.Trophies = 0;
-        player.MatchesLost = 0;
-    }
-}
-
 // The text form of a tagged value, as the old record layout's list texts are moved over.
 QString TextForm(const Tagged& value)
 {
@@ -90,6 +65,31 @@ bool WriteRepairCopy(const QString& fileName, const QString& copyName, const QSt
 
 }  // namespace
 
+void players::ResetAverageFields(PlayerRecord& player, bool trophiesToo)
+{
+    player.GamesPlayed = 0;
+    player.Wins = 0;
+    player.Losses = 0;
+    player.AvgMarginOfVictory = 0;
+    player.AvgMarginOfDefeat = 0;
+    player.Skunks = 0;
+    player.Skunked = 0;
+    player.HandsCounted = 0;
+    player.CribsCounted = 0;
+    player.HandAvg = 0;
+    player.CribAvg = 0;
+    player.BestHand = 0;
+    player.BestCrib = 0;
+    player.AvgPointsPegging = Tagged::int16(0);
+    player.AvgPointsLostPegging = Tagged::int16(0);
+    player.CurrentWins = Tagged::int16(0);
+    player.CurrentLosses = Tagged::int16(0);
+    if (trophiesToo) {
+        player.Trophies = 0;
+        player.MatchesLost = 0;
+    }
+}
+
 void SavePlayerRecord(PlayerRecord& player, GameCounters& counters, ExtensionRecord& extension, const QString& fileName,
                       const QString& extensionFileName, bool resetAverages, bool resetTrophies)
 {
@@ -97,7 +97,7 @@ void SavePlayerRecord(PlayerRecord& player, GameCounters& counters, ExtensionRec
     if (fileName == QLatin1String("cmc.dat") && ComputerPlayer.Name != HumanPlayer.Game.OpponentName) return;
 
     AccumulateGameStats(player, counters);
-    if (resetAverages) ResetAverages(player, resetTrophies);
+    if (resetAverages) players::ResetAverageFields(player, resetTrophies);
     const bool capturing = ComputerPlayer.Name == HumanPlayer.Game.OpponentName;
     CaptureGameState(player);
 

@@ -3,11 +3,18 @@
 #include "mainwindow/Menus.h"
 #include "mainwindow/frmCrib.h"
 #include "mainwindow/frmPad.h"
+#include "game/Game.h"
+#include "players/Players.h"
+#include "players/frmStats.h"
+#include "players/frmUsers.h"
 #include "support/WindowTest.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -17,6 +24,13 @@ protected:
     {
         WindowTest::SetUp();
         f = &LoadMainWindow();
+    }
+    // The table of a first start: the default player against a drawn opponent.
+    void SetUserForTest()
+    {
+        f->show();
+        HumanPlayer.Name.clear();
+        SetUser({});
     }
     FrmCrib* f = nullptr;
 };
@@ -174,6 +188,61 @@ TEST_F(MenusTest, RenamePlayerTakesAFreeNameAndRefusesATakenOne)
         EXPECT_EQ(platform::GetSetting(QStringLiteral("User"), QStringLiteral("Name")), c.nameAfter) << c.answer;
         EXPECT_EQ(f->lblColor[PlayerSeat]->Caption(), c.nameAfter) << c.answer;
     }
+}
+
+TEST_F(MenusTest, NewLoadPlayerHidesTheCardsWhileTheWindowIsOpenThenSeatsTheChosenPlayer)
+{
+    SetUserForTest();
+    struct Seen {
+        bool shown = false, cardsHidden = false, busy = false;
+    };
+    // Cancel: nothing changes and the window goes.
+    Seen cancel;
+    QTimer::singleShot(0, [&] {
+        cancel = {frmUsers && frmUsers->isVisible(), !f->pctCards->isVisible(), InputBusy != 0};
+        if (frmUsers) frmUsers->cmdCancel->click();
+    });
+    f->mnuUserName->trigger();
+    EXPECT_TRUE(cancel.shown);
+    EXPECT_TRUE(cancel.cardsHidden);
+    EXPECT_TRUE(cancel.busy);
+    EXPECT_EQ(HumanPlayer.Name, QStringLiteral("Player 1"));
+    EXPECT_EQ(frmUsers, nullptr);
+    EXPECT_TRUE(f->pctCards->isVisible());
+    EXPECT_EQ(InputBusy, 0);
+
+    // A new name: the player is seated and the pegs are sent to their holes.
+    QTimer::singleShot(0, [&] {
+        if (!frmUsers) return;
+        frmUsers->txtUserName->setText(QStringLiteral("Ada"));
+        frmUsers->cmdOk->click();
+    });
+    f->mnuUserName->trigger();
+    EXPECT_EQ(HumanPlayer.Name, QStringLiteral("Ada"));
+    EXPECT_EQ(f->lblColor[PlayerSeat]->Caption(), QStringLiteral("Ada"));
+    EXPECT_EQ(frmUsers, nullptr);
+    EXPECT_TRUE(f->pctCards->isVisible());
+    EXPECT_EQ(InputBusy, 0);
+}
+
+TEST_F(MenusTest, StatisticsShowsItsWindowModallyWithoutTheCards)
+{
+    SetUserForTest();
+    bool shown = false, cardsHidden = false;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        shown = frmStats && frmStats->isVisible() && frmStats->isModal();
+        cardsHidden = !f->pctCards->isVisible();
+        if (!frmStats) return;
+        caption = frmStats->windowTitle();
+        frmStats->mnuExit->trigger();
+    });
+    f->mnuPlayerStats->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(cardsHidden);
+    EXPECT_EQ(caption, QStringLiteral("Players Stats"));
+    EXPECT_EQ(frmStats, nullptr);
+    EXPECT_TRUE(f->pctCards->isVisible());
 }
 
 TEST_F(MenusTest, HomePageFollowsTheLanguage)
