@@ -510,7 +510,6 @@ const std::vector<FrenchRow>& Rows()
                         "depuis le menu « Fichier ».")},
         {QStringLiteral("    No Statistics Available Yet"), QStringLiteral("    Aucune statistique disponible pour l'instant")},
         {QStringLiteral("with 1 trophy"), QStringLiteral("avec 1 trophée")},
-        // The name checks of the player selection window
     };
     return rows;
 }
