@@ -6,6 +6,7 @@
 #include "support/WindowTest.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -134,6 +135,21 @@ TEST_F(MenusTest, ReviewUpdatesSaysWhichFileItCouldNotFindOrOpen)
         EXPECT_EQ(dialog.style, platform::vbInformation);
     }
     EXPECT_EQ(platform::RecordedShell().size(), 2u);
+}
+
+// The build puts the program's history of changes beside the program, where Review Updates
+// finds it.
+TEST_F(MenusTest, ReviewUpdatesOpensTheHistoryThatShipsBesideTheProgram)
+{
+    // The test programs live in "tests" of the build tree, beside the program.
+    AppFolder = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath() + QLatin1Char('/');
+    QFile file(AppFolder + QStringLiteral("Brannock Updates.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("Brannock Updates"));
+    mnuReviewUpdatesInfo_Click();
+    EXPECT_TRUE(platform::AskedDialogs().empty());
+    EXPECT_EQ(platform::RecordedShell(),
+              std::vector<QString>{QStringLiteral("edit ") + platform::ResolvePath(AppFolder + QStringLiteral("Brannock Updates.txt"))});
 }
 
 // A taken name is refused, and so is one the player files cannot hold: it would never be found
