@@ -252,6 +252,17 @@ TEST_F(StartupTest, AStartAfterARepairFindsThePlayerWhereItMovedWithHerGame)
     EXPECT_EQ(platform::GetSetting("User", "Name"), QStringLiteral("Carol"));
 }
 
+// A nameless player (its player file could not be opened) saves no record, no log and no name.
+TEST_F(StartupTest, ANamelessPlayerLeavesTheStoredNameAndTheFilesAsTheyWere)
+{
+    platform::SaveSetting("User", "Name", "Marguerite");
+    LoadMainWindow();
+    HumanPlayer.Name.clear();
+    SaveOnExit();
+    EXPECT_EQ(platform::GetSetting("User", "Name"), QStringLiteral("Marguerite"));
+    EXPECT_TRUE(QDir(AppFolder).entryList(QDir::Files).isEmpty());
+}
+
 // The score numbers of the show wear the seat colours from the very first start.
 TEST_F(StartupTest, TheShowsScoreNumbersTakeTheSeatColoursFromTheFirstStart)
 {

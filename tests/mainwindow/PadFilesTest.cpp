@@ -124,6 +124,21 @@ TEST_F(PadFilesTest, NamesLoseTheirControlCharactersAndTheSaveIsRealWhenReported
     EXPECT_EQ(files, QStringList({"Annette scores.txt", "BellLineEnd scores.txt", "Delta scores.txt", "TabName scores.txt"}));
 }
 
+// A log of nobody (a player file that could not be opened leaves the player nameless) is never
+// saved: it would make " scores.txt" and take the setting of an empty name.
+TEST_F(PadFilesTest, ANamelessLogIsNeverSaved)
+{
+    for (const QString& name : {QString(), QStringLiteral("   ")}) {
+        HumanPlayer.Name = name;
+        Pad().AddLine(-1, QStringLiteral("Go"), 0, false, true);
+        EXPECT_EQ(Pad().Save(false), QString());
+        EXPECT_EQ(GetSetting("Pad", name, QStringLiteral("<none>")), QStringLiteral("<none>"));
+    }
+    UnloadPad();
+    EXPECT_TRUE(QDir(AppFolder).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(AskedDialogs().empty());
+}
+
 TEST_F(PadFilesTest, AWriteThatCannotLandWhereAskedIsNoSave)
 {
     EXPECT_FALSE(platform::WriteFileAtomically(AppFolder + QStringLiteral("cut") + QChar(0) + QStringLiteral("short.txt"), "x"));
