@@ -62,7 +62,7 @@ void Main()
     if (!LockPlayerFiles(AppFolder)) {
         G.cards.Ended = kTrue;
         const QString text = Translate(QStringLiteral("Brannock is already open on the player files in %1."))
-                                 .arg(QDir::toNativeSeparators(AppFolder));
+                                 .arg(QDir::toNativeSeparators(QDir::cleanPath(AppFolder)));
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
         platform::MsgBox(text, platform::vbInformation, QStringLiteral("Brannock"));
         return;

@@ -114,9 +114,8 @@ TEST_F(ProgramTest, AStopDuringStartUpEndsTheProgramAfterItSaves)
 {
     for (const int extraMs : {0, 150, 600}) {
         SCOPED_TRACE(extraMs);
-        QDir(folder_).removeRecursively();
-        QDir().mkpath(folder_);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(BRANNOCK_PROGRAM), folder_ + QStringLiteral("brannock")));
+        // A first start each time: no player files, no settings.
+        for (const QString& name : PlayerFiles().keys()) QFile::remove(folder_ + name);
         QFile::remove(root_.path() + QStringLiteral("/config/Brannock/Brannock.conf"));
 
         QProcess& p = Start();
@@ -157,7 +156,7 @@ TEST_F(ProgramTest, ASecondCopyOnTheSameFilesSaysSoAndEndsWithoutTouchingThem)
         said += second.readAllStandardError();
         return said.contains("already open");
     })) << said.toStdString();
-    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(folder_).toUtf8()));
+    EXPECT_TRUE(said.contains((QDir::toNativeSeparators(QDir::cleanPath(folder_)) + QStringLiteral(".")).toUtf8()));
     // Its message box waits for the player; a stop ends it as well.
     Signal(second, SIGTERM);
     ExpectEndsCleanly(second);
