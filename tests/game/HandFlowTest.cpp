@@ -420,4 +420,35 @@ TEST_F(HandFlowTest, HeelsThatDecideTheMatchLeaveTheNextMatchAtItsCutForDeal)
     EXPECT_EQ(PadEntries[0], QStringLiteral("  New Game\r\n"));
 }
 
+// The same at the computer's cut: heels that win the player the match after the discard leave
+// the next match at its cut for deal, and the computer does not lead in it.
+TEST_F(HandFlowTest, HeelsAtTheComputersCutThatDecideTheMatchLeaveTheNextMatchAtItsCutForDeal)
+{
+    HumanExtension.NoAnimation = 1;
+    StartMatchPlayerCutsFirst();
+    CutForDeal(2, 12);
+    ASSERT_EQ(Dealer, PlayerSeat);
+    const std::vector<int> hand = SlotsOf(PlayerSeat);
+    ClickTable(hand[0]);
+    ClickTable(hand[1]);
+    ASSERT_EQ(GameStage, 6);
+    GamesWon[static_cast<size_t>(PlayerSeat)] = 4;
+    (PlayerSeat == 0 ? PegHole1 : PegHole2)[2] = 4;
+    Scores[static_cast<size_t>(PlayerSeat)] = 119;
+    RawScores[static_cast<size_t>(PlayerSeat)] = 119;
+    BackPegHoles[static_cast<size_t>(PlayerSeat)] = 110;
+    Scores[static_cast<size_t>(1 - PlayerSeat)] = 100;
+    RawScores[static_cast<size_t>(1 - PlayerSeat)] = 100;
+    platform::ScriptRandom({0.0, 0.0, 0.5, 0.5, 0.5, CardDraw(FreeCardOfRank(11))});
+    ClickTable(hand[2]);
+    EXPECT_EQ(HumanPlayer.Trophies + HumanCounters.Trophies, 1);
+    EXPECT_EQ(GamesWon, (std::array<int16_t, 2>{0, 0}));
+    EXPECT_TRUE(GameStage == 1 || GameStage == 2) << GameStage;
+    EXPECT_EQ(PileCount, 0);
+    EXPECT_EQ(InputBusy, 0);
+    EXPECT_EQ(GameBusy, 0);
+    ASSERT_GE(PadLastIndex, 0);
+    EXPECT_EQ(PadEntries[0], QStringLiteral("  New Game\r\n"));
+}
+
 }  // namespace
