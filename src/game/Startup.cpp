@@ -53,6 +53,12 @@ bool LockPlayerFiles(const QString& folder)
 
 }  // namespace
 
+void UnlockPlayerFiles()
+{
+    gFilesLock.reset();
+    gLockedFolder.clear();
+}
+
 void Main()
 {
     AppFolder = platform::ProgramFolder();
