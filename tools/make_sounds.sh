@@ -34,13 +34,13 @@ say fr-fr 150 45 French_fifteen.wav "Quinze"
 say fr-fr 150 45 French_thirtyone.wav "Trente et un"
 say fr-fr 140 50 French_byebye.wav "Au revoir!"
 
-# Cheers: win1..win6 for the player, win7..win12 in the computer's own voice.
+# Cheers: win1..win6 for the player; the computer's cheers are win6..win11, win7..win11 in its
+# own voice.
 cheers=("Well played!" "Nicely done!" "Yes!" "Oh, very nice!" "Bravo!" "Great hand!")
 for i in "${!cheers[@]}"; do
   say en-us+m3 155 55 "win$((i + 1)).wav" "${cheers[$i]}"
 done
-computer_cheers=("Ha! Mine!" "Lucky me." "Thank you kindly." "Better luck next time." "That one is mine."
-                 "Got you!")
+computer_cheers=("Ha! Mine!" "Lucky me." "Thank you kindly." "Better luck next time." "That one is mine.")
 for i in "${!computer_cheers[@]}"; do
   say en-gb+m7 150 35 "win$((i + 7)).wav" "${computer_cheers[$i]}"
 done

@@ -41,6 +41,11 @@ bool AddPoints(int points, int seat)
     if (Scores[s] > WinningScore) Scores[s] = WinningScore;
     ShowScoreLabels();
 
+    // The flight and the game's result (its line, its credit, its sounds) are one step: a click
+    // or a key while the pegs fly or the cheer plays waits until they are through, whoever
+    // called.
+    const int16_t inputBusyBefore = InputBusy;
+    InputBusy = kTrue;
     const auto moving = static_cast<size_t>(MovingPeg[s]);
     const int lastHole = Scores[s] - 1;
     for (int hole = startHole; hole <= lastHole; ++hole) {
@@ -50,7 +55,9 @@ bool AddPoints(int points, int seat)
     }
     RefreshMainWindow();
     MovingPeg[s] = static_cast<int16_t>(1 - MovingPeg[s]);
-    return CheckGameOver(MugginsState == 0);
+    const bool over = CheckGameOver(MugginsState == 0);
+    InputBusy = inputBusyBefore;
+    return over;
 }
 
 bool SubtractPoints(int points, int seat)

@@ -32,6 +32,8 @@ struct CardsState {
     int16_t PlayLineVisible = 0;      // mirrors the visibility of the play line lnePlay
     int16_t RunningTotalVisible = 0;  // mirrors the visibility of the running-count box pctTotal
     int16_t Ended = 0;        // the exit procedure has run
+    int16_t StartingUp = 0;   // Main is still setting the program up
+    int16_t EndRequested = 0; // a stop came while the program was starting up
 };
 
 // Main window, layout and scoring pad.

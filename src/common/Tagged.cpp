@@ -12,5 +12,6 @@ double Tagged::toDouble() const
 
 int Tagged::toInt() const
 {
-    return static_cast<int>(platform::RoundHalfEven(toDouble()));
+    // A value from a file may be anything a double holds: out of range it saturates, NaN is 0.
+    return platform::SaturateToInt(platform::RoundHalfEven(toDouble()));
 }

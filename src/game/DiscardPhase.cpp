@@ -103,6 +103,11 @@ void FinishDiscard()
     if (Dealer == PlayerSeat) {
         SetPrompt(QStringLiteral("Computer will select a cut"));
         ComputerCutStartCard();
+        // Heels that decided the match have begun the next one: this hand's play does not start.
+        if (TableCards[13].ImageIndex < 1) {
+            GameBusy = kFalse;
+            return;
+        }
         GameStage = 9;
         if (frmCrib) frmCrib->lnePlay->show();
         PlayLineVisible = kTrue;

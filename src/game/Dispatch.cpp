@@ -64,6 +64,12 @@ void PlayerCutsAndLeads(int16_t index)
     GameBusy = kTrue;
     PlaySoundEvent(1, QStringLiteral("Click"), kAsync);
     PlayerCutStartCard(index);
+    // Heels that decided the match have begun the next one (its table is cleared and its cut for
+    // deal is under way): this hand's play does not start on it.
+    if (TableCards[13].ImageIndex < 1) {
+        GameBusy = kFalse;
+        return;
+    }
     ClearPrompt();
     GameStage = 9;
     if (frmCrib) frmCrib->lnePlay->show();

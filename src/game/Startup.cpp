@@ -4,6 +4,7 @@
 #include "common/GameState.h"
 #include "game/Game.h"
 #include "game/frmSplash.h"
+#include "language/Language.h"
 #include "mainwindow/Display.h"
 #include "mainwindow/Forms.h"
 #include "mainwindow/frmCrib.h"
@@ -13,6 +14,7 @@
 #include "options/frmOptions.h"
 #include "players/Players.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
@@ -25,13 +27,56 @@
 #include <QApplication>
 #include <QSessionManager>
 #include <QDir>
+#include <QLockFile>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// The lock held on the program folder's player files while the game runs, and that folder.
+std::unique_ptr<QLockFile> gFilesLock;
+QString gLockedFolder;
+
+// Takes the lock on the player files of Folder; false when another running copy of the game holds
+// it. A lock left behind by a copy that was killed does not count.
+bool LockPlayerFiles(const QString& folder)
+{
+    if (gFilesLock && gLockedFolder == folder) return true;
+    gFilesLock.reset();
+    auto lock = std::make_unique<QLockFile>(folder + QStringLiteral("Brannock.lock"));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0) && lock->error() == QLockFile::LockFailedError) return false;
+    // A folder where no lock can be made at all (read-only) does not stop the game.
+    gFilesLock = std::move(lock);
+    gLockedFolder = folder;
+    return true;
+}
+
+}  // namespace
+
+void UnlockPlayerFiles()
+{
+    gFilesLock.reset();
+    gLockedFolder.clear();
+}
 
 void Main()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-
     AppFolder = platform::ProgramFolder();
     if (!AppFolder.endsWith(QLatin1Char('/')) && !AppFolder.endsWith(QLatin1Char('\\'))) AppFolder += QLatin1Char('/');
+    // Two copies on the same player files would save over each other's game and log: the second
+    // one says so and ends without touching them.
+    if (!LockPlayerFiles(AppFolder)) {
+        G.cards.Ended = kTrue;
+        const QString text = Translate(QStringLiteral("Brannock is already open on the player files in %1."))
+                                 .arg(QDir::toNativeSeparators(QDir::cleanPath(AppFolder)));
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        platform::MsgBox(text, platform::vbInformation, QStringLiteral("Brannock"));
+        return;
+    }
+    // A stop asked for before the program stands is carried out once it does (see EndProgramAtOnce).
+    G.cards.StartingUp = kTrue;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     platform::Randomize();
     platform::SaveSetting(QStringLiteral("Main"), QStringLiteral("App Dir"), AppFolder.left(AppFolder.size() - 1));
     ComputerFile = QStringLiteral("cmc.dat");
@@ -55,6 +100,8 @@ void Main()
     SetBoard(1);
     SetUpWinPegHoles();
     HumanPlayer.Name = platform::GetSetting(QStringLiteral("User"), QStringLiteral("Name"), QStringLiteral("Player 1"));
+    // A name the player files cannot hold would never be found again: it counts as no name.
+    if (!PlayerNameProblem(HumanPlayer.Name).isEmpty()) HumanPlayer.Name.clear();
     platform::ProcessEvents();
 
     SetUser(QString());
@@ -74,13 +121,17 @@ void Main()
         if (GameStage > 0) MovePegs(true);
     }
     QApplication::restoreOverrideCursor();
+    G.cards.StartingUp = 0;
+    if (G.cards.EndRequested != 0) EndProgramAtOnce();
 }
 
 void SaveOnExit()
 {
     if (frmCards)
         platform::SaveSetting(QStringLiteral("User"), QStringLiteral("CardDeckIndex"), QString::number(frmCards->SelectedTab()));
-    platform::SaveSetting(QStringLiteral("User"), QStringLiteral("Name"), HumanPlayer.Name);
+    // A nameless player (a player file that could not be opened) leaves the setting as it was.
+    if (!HumanPlayer.Name.trimmed().isEmpty())
+        platform::SaveSetting(QStringLiteral("User"), QStringLiteral("Name"), HumanPlayer.Name);
     SavePlayerRecord(HumanPlayer, HumanCounters, HumanExtension, QStringLiteral("cmu.dat"), QStringLiteral("cmu2.dat"),
                      false, false);
     SaveComputerOpponent();
@@ -116,7 +167,19 @@ void ExitProgram()
 
 void EndProgramAtOnce()
 {
-    if (ProgramEnded()) return;
+    // Every request ends the event loop, also one that comes after the saving steps have run.
+    if (ProgramEnded()) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    // During start-up the records are not all loaded yet, and saving them now could write half a
+    // player: the request is noted, any dialog of the start-up is closed, and Main ends the
+    // program as soon as it has set it up.
+    if (G.cards.StartingUp != 0) {
+        G.cards.EndRequested = kTrue;
+        QCoreApplication::exit(0);
+        return;
+    }
     // The windows stay loaded: this may run inside a pause or a dialog of the game, whose code
     // still uses them. They are only hidden, and the event loop ends.
     CloseOptionsBeforeSaving();

@@ -29,3 +29,5 @@ void EndProgramAtOnce();
 void InstallExitPaths();
 // Tests: ExitProgram records the end instead of ending the event loop.
 bool ProgramEnded();
+// Gives up the lock on the player files that Main took (the end of the program does it too).
+void UnlockPlayerFiles();

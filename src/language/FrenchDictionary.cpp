@@ -510,6 +510,18 @@ const std::vector<FrenchRow>& Rows()
                         "depuis le menu « Fichier ».")},
         {QStringLiteral("    No Statistics Available Yet"), QStringLiteral("    Aucune statistique disponible pour l'instant")},
         {QStringLiteral("with 1 trophy"), QStringLiteral("avec 1 trophée")},
+
+        // The damaged player files, the second copy of the game, names the files cannot hold and
+        // the pad's text viewer
+        {QStringLiteral("A damaged record in the player file %1 could not be read and was set aside."),
+         QStringLiteral("Un enregistrement endommag\u00e9 du fichier de joueurs %1 n'a pas pu \u00eatre lu et a \u00e9t\u00e9 mis de c\u00f4t\u00e9.")},
+        {QStringLiteral("The record of %1 was damaged and could not be read: %1 starts as a new player."),
+         QStringLiteral("L'enregistrement de %1 \u00e9tait endommag\u00e9 et n'a pas pu \u00eatre lu : %1 recommence comme nouveau joueur.")},
+        {QStringLiteral("The file as it was is kept as %1."),
+         QStringLiteral("Le fichier tel qu'il \u00e9tait est conserv\u00e9 sous le nom %1.")},
+        {QStringLiteral("Brannock is already open on the player files in %1."),
+         QStringLiteral("Brannock est d\u00e9j\u00e0 ouvert sur les fichiers de joueurs de %1.")},
+        {QStringLiteral("Unable to open file"), QStringLiteral("Impossible d'ouvrir le fichier")},
     };
     return rows;
 }

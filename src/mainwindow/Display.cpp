@@ -104,7 +104,9 @@ void ShowComment(const QString& text, int seconds)
 void ApplyGameSpeed()
 {
     if (!frmCrib) return;
-    const int speed = HumanPlayer.GameSpeed.toInt();
+    // The speed comes from the player file: far outside the scale it is taken at a bound that
+    // gives the same intervals (and no overflow).
+    const int speed = std::clamp(HumanPlayer.GameSpeed.toInt(), -1000, 1000);
     // A speed beyond the scale would give a negative interval, which a timer refuses: it keeps
     // the interval it has.
     const int pegInterval = 5 * (4 - speed) + 1;

@@ -12,7 +12,8 @@ KeyOutcome KeyTableAction(int key, const KeyTableState& s)
     if (s.busy) return {};
     if (key == kEsc) return {KeyAction::BossKey};
     if (key == kEnter && s.mugginsState == 0 && s.stage != 6) {
-        if (s.stage == 3) return {KeyAction::ArrangeHand};
+        // The hand is not turned up under a running step (the pause after the cut for deal).
+        if (s.stage == 3) return s.inputBusy ? KeyOutcome{} : KeyOutcome{KeyAction::ArrangeHand};
         if (s.celebrationShown) return {KeyAction::CloseCelebration};
         return {KeyAction::RandomDeckClick};
     }

@@ -5,6 +5,7 @@
 
 struct KeyTableState {
     bool busy = false;              // a deal or a muggins step is running
+    bool inputBusy = false;         // a step started by a click or a key is running (InputBusy)
     int16_t stage = 0;              // GameStage
     int16_t mugginsState = 0;       // MugginsState
     bool celebrationShown = false;  // the trophy celebration covers the window

@@ -120,6 +120,11 @@ void mnuRenamePlayer_Click()
                                               title, HumanPlayer.Name)
                                .trimmed();
     if (answer.isEmpty() || answer == HumanPlayer.Name) return;
+    // A name the player files cannot hold would be lost at the next start.
+    if (const QString problem = PlayerNameProblem(answer); !problem.isEmpty()) {
+        platform::MsgBox(problem, platform::vbInformation, QStringLiteral("Brannock"));
+        return;
+    }
     if (IsComputerOpponentName(answer) || HumanNameExists(answer)) {
         platform::MsgBox(answer + QStringLiteral(" ") + Translate(QStringLiteral("Already Exists")) + QStringLiteral("."),
                          platform::vbInformation, QStringLiteral("Brannock"));

@@ -11,7 +11,9 @@
 #include "platform/Shell.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -71,6 +73,8 @@ QString ExistingScoreFile(const QString& usualPath)
 
 QString FrmPad::Save(bool boolQuiteMode)
 {
+    // A log of nobody has no file: a nameless save would make " scores.txt".
+    if (HumanPlayer.Name.trimmed().isEmpty()) return {};
     const QString base = AppFolder + CleanFileName(HumanPlayer.Name);
     QString path = base + QStringLiteral(" scores.txt");
     // A pad that holds nobody's log (the player's file was never loaded into it) has nothing to
@@ -110,13 +114,21 @@ QString FrmPad::Save(bool boolQuiteMode)
 
 void FrmPad::LoadLast()
 {
-    const QString path = platform::GetSetting(QStringLiteral("Pad"), HumanPlayer.Name, {});
+    // The file the last-file setting names; when it names no file (no setting, a file moved
+    // away, a folder, a device), the file of the usual name, the one a save writes.
+    QString path = platform::GetSetting(QStringLiteral("Pad"), HumanPlayer.Name, {});
+    if (!platform::FileExists(path)) path = AppFolder + CleanFileName(HumanPlayer.Name) + QStringLiteral(" scores.txt");
     ClearAndUpdateText();
-    // The pad holds the player's log from now on, unless the file is there but cannot be read:
+    // The pad holds the player's log from now on, unless something is there that cannot be read:
     // then the empty pad must never be saved over it.
     PadLogOwner = HumanPlayer.Name;
-    if (path.isEmpty() || !platform::FileExists(path)) return;
-    QFile file(platform::ResolvePath(path));
+    const QFileInfo info(platform::ResolvePath(path));
+    if (!info.exists() && !info.isSymLink()) return;
+    if (!info.isFile()) {
+        PadLogOwner.clear();
+        return;
+    }
+    QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly)) {
         PadLogOwner.clear();
         return;
@@ -158,7 +170,11 @@ void FrmPad::mnuViewInNotepad_Click()
 {
     // Only a file that was written is opened.
     const QString path = Save(false);
-    if (!path.isEmpty()) platform::OpenInTextEditor(path);
+    if (path.isEmpty() || platform::OpenInTextEditor(path)) return;
+    // No text viewer could be started: say so, as the other failed opens do.
+    platform::MsgBox(Translate(QStringLiteral("Unable to open file")) + QStringLiteral(":\r\n\r\n\"") +
+                         QDir::toNativeSeparators(platform::ResolvePath(path)) + QStringLiteral("\""),
+                     platform::vbInformation, Translate(QStringLiteral("File Manager")));
 }
 
 void FrmPad::PrintPad(bool boolColor)

@@ -118,6 +118,7 @@ void FrmCrib::Form_KeyPress(int& KeyAscii)
 {
     KeyTableState state;
     state.busy = Dealing || MugginsBusy;
+    state.inputBusy = InputBusy != 0;
     state.stage = GameStage;
     state.mugginsState = MugginsState;
     state.celebrationShown = pctWin->Visible();

@@ -64,8 +64,8 @@ SoundEventRow LookUpSoundEvent(const QString& name, int value)
     if (name == u"nobs") return {QStringLiteral("Heels"), QStringLiteral("nobs.wav")};
     if (name == u"start") return {{}, QStringLiteral("nobs.wav")};
     if (name == u"zero") return {QStringLiteral("El  Zero"), QStringLiteral("elzero.wav")};
-    // The computer's cheers follow the player's six: its cheer n is "win(n + 6).wav".
-    if (name == u"cpu_win") return {{}, QStringLiteral("win%1.wav").arg(value + 6)};
+    // The computer's cheer n is "win(n + 5).wav": it shares the player's sixth cheer as its first.
+    if (name == u"cpu_win") return {{}, QStringLiteral("win%1.wav").arg(value + 5)};
     if (name == u"player_win") return {{}, QStringLiteral("win%1.wav").arg(value)};
     return {};
 }

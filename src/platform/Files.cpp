@@ -44,6 +44,14 @@ QString FindProgramFolder()
     // copy of the shipped sounds and music on first start.
     const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     if (dataDir.isEmpty() || !QDir().mkpath(dataDir)) return WithSeparator(programDir);
+    // The history of changes follows the program: a newer one replaces the copy.
+    const QString updates = QStringLiteral("/Brannock Updates.txt");
+    const QFileInfo shippedUpdates(programDir + updates);
+    const QFileInfo copiedUpdates(dataDir + updates);
+    if (shippedUpdates.isFile() && (!copiedUpdates.exists() || copiedUpdates.lastModified() < shippedUpdates.lastModified())) {
+        QFile::remove(dataDir + updates);
+        QFile::copy(programDir + updates, dataDir + updates);
+    }
     for (const QString& folder : {QStringLiteral("Sounds"), QStringLiteral("Music")}) {
         if (QFileInfo::exists(dataDir + u'/' + folder)) continue;
         for (const QString& shipped : {programDir + u'/' + folder, QStringLiteral("/usr/share/brannock/") + folder}) {

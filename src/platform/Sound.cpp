@@ -27,6 +27,7 @@ namespace {
 
 bool gRecording = false;
 std::vector<SoundRequest> gRecorded;
+std::function<void(const SoundRequest&)> gObserver;
 QString gRecordedMusicMode = QStringLiteral("stopped");
 
 enum class Audio { NotTried, Open, Unavailable };
@@ -298,6 +299,7 @@ bool PlayWave(const QString& path, long flags)
     }
     if (gRecording) {
         gRecorded.push_back({SoundRequest::Wave, path, flags});
+        if (gObserver) gObserver(gRecorded.back());
         return FileExists(path);
     }
     if (!AudioReady()) return false;
@@ -371,6 +373,11 @@ const std::vector<SoundRequest>& RecordedSounds()
 void ClearRecordedSounds()
 {
     gRecorded.clear();
+}
+
+void SetSoundRequestObserver(std::function<void(const SoundRequest&)> observer)
+{
+    gObserver = std::move(observer);
 }
 
 void SetRecordedMusicMode(const QString& mode)

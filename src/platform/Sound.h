@@ -4,6 +4,7 @@
 // "PLAY BackgroundMusic FROM 0", "STATUS BackgroundMusic MODE", "PAUSE", "CLOSE"). Works without a
 // sound device. In tests a recorder takes the requests instead.
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -38,6 +39,8 @@ struct SoundRequest {
 void RecordSounds(bool on);  // on: nothing is played, requests are recorded
 const std::vector<SoundRequest>& RecordedSounds();
 void ClearRecordedSounds();
+// Runs at each recorded wave request, while the caller waits for it (empty: none).
+void SetSoundRequestObserver(std::function<void(const SoundRequest&)> observer);
 // The longest a synchronous wave may hold its caller, in milliseconds (3000 unless a test says
 // otherwise; 0 or less restores that).
 void SetLongestSynchronousWait(qint64 ms);

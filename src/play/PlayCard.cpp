@@ -115,6 +115,11 @@ void PlayCard(int16_t card)
     const PegScore score = ScorePlayedCard(PlayPile, PileCount, countBefore);
     int points = 0;
     for (const PegEvent& event : score.Events) {
+        // Thirty-one stands on the count before its line and its sound.
+        if (score.Count == 31 && event.Key == QLatin1String("2 points for Thirty-One")) {
+            playtable::SetRunningCount(score.Count);
+            if (frmCrib) frmCrib->lblTotal->repaint();
+        }
         points += event.Points;
         PadLine(owner, event.Prefix + Translate(event.Key, {}), points);
         for (const SoundCall& sound : event.Sounds) Sound(sound);

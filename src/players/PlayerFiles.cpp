@@ -75,33 +75,50 @@ void LoadOrCreatePlayer(PlayerRecord& player, GameCounters& counters, ExtensionR
     }
     player = PlayerRecord{};
 
-    platform::RecordFile file(PlayerFilePath(fileName), records::kPlayerSlotLength);
-    if (!file.Open()) {
-        ShowDataManagerMessage(QStringLiteral("Unable to Create strDataFileName"), file.ErrorString());
-        return;
-    }
+    // A record that cannot be read sends the file to the repair, after which the name is looked
+    // for again: a player whose record moved up is found at its new place. When the repair cannot
+    // be done the search goes on past the unreadable records, which stay as they are.
     const QString key = wanted.toUpper();
-    const qint64 count = file.RecordCount();
+    bool repaired = false;
+    bool repairFailed = false;
+    QString keptCopy;
+    qint64 count = 0;
     qint64 firstFree = 0;
-    for (qint64 j = 1; j <= count; ++j) {
-        PlayerRecord record;
-        if (!ReadPlayerSlot(file, j, record)) {
-            file.Close();
-            RepairDataFile(fileName);
+    for (;;) {
+        platform::RecordFile file(PlayerFilePath(fileName), records::kPlayerSlotLength);
+        if (!file.Open()) {
+            ShowDataManagerMessage(QStringLiteral("Unable to Create strDataFileName"), file.ErrorString());
             return;
         }
-        if (record.Name.toUpper() == key) {
-            player = std::move(record);
-            player.Name = wanted;
-            player.RecordNumber = static_cast<int16_t>(j);
-            file.Close();
-            LoadExtensionRecord(extensionFileName, player.RecordNumber, player, extension);
-            return;
+        count = file.RecordCount();
+        firstFree = 0;
+        bool damaged = false;
+        for (qint64 j = 1; j <= count; ++j) {
+            PlayerRecord record;
+            if (!ReadPlayerSlot(file, j, record)) {
+                if (repaired) continue;
+                damaged = true;
+                break;
+            }
+            if (record.Name.toUpper() == key) {
+                player = std::move(record);
+                player.Name = wanted;
+                player.RecordNumber = static_cast<int16_t>(j);
+                file.Close();
+                LoadExtensionRecord(extensionFileName, player.RecordNumber, player, extension);
+                if (repaired && !repairFailed) ShowDamagedRecordMessage(fileName, keptCopy, QString());
+                return;
+            }
+            if (record.Name.isEmpty() && firstFree == 0) firstFree = j;
         }
-        if (record.Name.isEmpty() && firstFree == 0) firstFree = j;
+        file.Close();
+        if (!damaged) break;
+        repaired = true;
+        repairFailed = !RepairDataFile(fileName, &keptCopy);
     }
-    file.Close();
     MakeNewPlayer(player, extension, wanted, static_cast<int16_t>(firstFree ? firstFree : count + 1));
+    // The player's own record may be the one that could not be read: the player is told.
+    if (repaired) ShowDamagedRecordMessage(fileName, repairFailed ? QString() : keptCopy, wanted);
 }
 
 void SaveComputerOpponent()
@@ -177,21 +194,18 @@ QString BlankPlayerRecord(const QString& name, const QString& fileName)
 QString ReadComputerRosterName(int slot)
 {
     const QString path = PlayerFilePath(QStringLiteral("cmc.dat"));
-    const bool empty = QFileInfo(platform::ResolvePath(path)).size() == 0;
-    if (!empty) platform::SetNormalAttributes(path);
+    if (QFileInfo(platform::ResolvePath(path)).size() > 0) platform::SetNormalAttributes(path);
     platform::RecordFile file(path, records::kPlayerSlotLength);
     if (!file.Open()) return {};
-    if (empty) {
-        QString result;
-        for (int i = 1; i <= 10; ++i) {
-            PlayerRecord record;
-            ReadPlayerSlot(file, i, record);
-            if (!record.Name.isEmpty()) continue;
-            record = DefaultRosterRecord(i);
-            WritePlayerSlot(file, i, record);
-            if (i == slot) result = record.Name;
-        }
-        return result;
+    // The roster always has its ten slots: an empty file, or one cut short, gets the default
+    // record of every slot it lacks, and of a last slot cut short that holds no name. (One that
+    // cannot be read is left to the repair, which keeps a copy.)
+    const qint64 count = file.RecordCount();
+    const qint64 whole = QFileInfo(platform::ResolvePath(path)).size() / records::kPlayerSlotLength;
+    for (int i = static_cast<int>(whole) + 1; i <= 10; ++i) {
+        PlayerRecord record;
+        if (i <= count && (!ReadPlayerSlot(file, i, record) || !record.Name.isEmpty())) continue;
+        WritePlayerSlot(file, i, DefaultRosterRecord(i));
     }
     PlayerRecord record;
     if (slot < 1 || slot > file.RecordCount() || !ReadPlayerSlot(file, slot, record)) return {};

@@ -43,7 +43,10 @@ QString PlayerNameProblem(const QString& name);
 // The longest name the player files keep.
 constexpr int kMaxPlayerNameLength = 50;
 // Rebuilds a player file from its readable records, moving their extension records with them.
-void RepairDataFile(const QString& fileName);
+// The player file and its extension file as they were are first copied beside them (the copy's
+// path goes to KeptCopy); without that copy nothing is rebuilt. False when the file was left as
+// it was.
+bool RepairDataFile(const QString& fileName, QString* keptCopy = nullptr);
 // Fills Extension with the extension record at RecordNumber, or builds it from the old record
 // layout of Player when there is no extension file yet.
 void LoadExtensionRecord(const QString& extensionFileName, int16_t recordNumber, PlayerRecord& player,

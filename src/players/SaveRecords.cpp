@@ -60,7 +60,33 @@ bool WriteRepairCopy(const QString& fileName, const QString& copyName, const QSt
         const QByteArray bytes = extensions.Read(i, &ok);
         if (!ok || !extensionCopy.Write(kept, bytes)) return false;
     }
+    // A roster cut short gets the default records of the slots it lacks.
+    for (qint64 i = kept + 1; roster && i <= 10; ++i)
+        if (!WritePlayerSlot(copy, i, DefaultRosterRecord(static_cast<int>(i)))) return false;
     return true;
+}
+
+// Copies a damaged player file and its extension file beside them, as "cmu.dat.damaged" and
+// "cmu2.dat.damaged" (a number is added when such copies are there already). Returns the path of
+// the player file's copy, or "" when a copy could not be made (then none is left behind).
+QString KeepDamagedFiles(const QString& fileName)
+{
+    const QString source = platform::ResolvePath(PlayerFilePath(fileName));
+    const QString extensionSource = platform::ResolvePath(PlayerFilePath(ExtensionFileFor(fileName)));
+    const bool withExtension = QFileInfo(extensionSource).isFile();
+    for (int n = 1; n < 1000; ++n) {
+        const QString suffix = QStringLiteral(".damaged") + (n == 1 ? QString() : QString::number(n));
+        const QString target = source + suffix;
+        const QString extensionTarget = extensionSource + suffix;
+        if (QFileInfo::exists(target) || QFileInfo::exists(extensionTarget)) continue;
+        if (!QFile::copy(source, target)) return {};
+        if (withExtension && !QFile::copy(extensionSource, extensionTarget)) {
+            QFile::remove(target);
+            return {};
+        }
+        return target;
+    }
+    return {};
 }
 
 }  // namespace
@@ -193,7 +219,7 @@ QString PlayerNameProblem(const QString& name)
     return {};
 }
 
-void RepairDataFile(const QString& fileName)
+bool RepairDataFile(const QString& fileName, QString* keptCopy)
 {
     const QString copyName = QStringLiteral("Temp_") + fileName;
     const QString extensionCopyName = QStringLiteral("Temp_") + ExtensionFileFor(fileName);
@@ -202,9 +228,17 @@ void RepairDataFile(const QString& fileName)
         if (QFileInfo::exists(path) && !QFile::remove(path)) {
             platform::MsgBox(QStringLiteral("Please delete file: \"") + path + u'"', platform::vbInformation,
                              QStringLiteral("File Manager"));
-            return;
+            return false;
         }
     }
+    // What the repair drops is kept: the files as they are now go beside them first.
+    const QString kept = KeepDamagedFiles(fileName);
+    if (kept.isEmpty()) {
+        ShowDataManagerMessage(QStringLiteral("Not able to Create strDataFileName"),
+                               PlayerFilePath(fileName) + QStringLiteral(".damaged"));
+        return false;
+    }
+    if (keptCopy) *keptCopy = kept;
     const bool complete = WriteRepairCopy(fileName, copyName, extensionCopyName);
     const QString extensionCopy = PlayerFilePath(extensionCopyName);
     // The old files stay until both copies are whole.
@@ -212,10 +246,11 @@ void RepairDataFile(const QString& fileName)
         QFile::remove(platform::ResolvePath(PlayerFilePath(copyName)));
         QFile::remove(platform::ResolvePath(extensionCopy));
         ShowDataManagerMessage(QStringLiteral("Not able to Create strDataFileName"), PlayerFilePath(fileName));
-        return;
+        return false;
     }
     if (platform::FileExists(extensionCopy))
         platform::ReplaceFile(extensionCopy, PlayerFilePath(ExtensionFileFor(fileName)));
+    return true;
 }
 
 void LoadExtensionRecord(const QString& extensionFileName, int16_t recordNumber, PlayerRecord& player,

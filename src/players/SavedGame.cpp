@@ -14,6 +14,7 @@
 #include "players/RecordCodec.h"
 
 #include <QFont>
+#include <cmath>
 
 namespace {
 
@@ -223,15 +224,26 @@ void RestorePlayerState(PlayerRecord& player)
     CardBack = g.CardBack >= 0 && g.CardBack < cardart::kBackDesigns ? g.CardBack : 0;
     if (g.BoardOption.toInt() < 1 || g.BoardOption.toInt() > 4) g.BoardOption = Tagged::int16(1);
     if (!g.BackgroundColor.isEmpty() && frmCrib) {
+        // A colour is a whole number of 0 to &HFFFFFF; anything else in the file leaves the
+        // window's own colour.
+        const auto isColor = [](const Tagged& value) {
+            const double v = value.toDouble();
+            return v >= 0 && v <= 0xFFFFFF && v == std::floor(v);
+        };
         const auto color = [](const Tagged& value) { return static_cast<uint32_t>(value.toDouble()); };
-        frmCrib->pctPlay->SetBackColor(color(g.BackgroundColor));
-        for (platform::Label* label : {frmCrib->lblComments, frmCrib->lblClickHere, frmCrib->lblTrophyCount[0],
-                                       frmCrib->lblTrophyCount[1]})
-            label->SetForeColor(color(g.FontColor));
-        frmCrib->lneCrib->SetBorderColor(color(g.LineColor));
-        frmCrib->lnePlay->SetBorderColor(color(g.LineColor));
-        AdjustPlayerColors(g.BoldScoreColors.toBool());
+        if (isColor(g.BackgroundColor)) frmCrib->pctPlay->SetBackColor(color(g.BackgroundColor));
+        if (isColor(g.FontColor))
+            for (platform::Label* label : {frmCrib->lblComments, frmCrib->lblClickHere, frmCrib->lblTrophyCount[0],
+                                           frmCrib->lblTrophyCount[1]})
+                label->SetForeColor(color(g.FontColor));
+        if (isColor(g.LineColor)) {
+            frmCrib->lneCrib->SetBorderColor(color(g.LineColor));
+            frmCrib->lnePlay->SetBorderColor(color(g.LineColor));
+        }
     }
+    // The score numbers of the show take the seat colours, also from a record that never kept
+    // its colours (a new player's first start).
+    if (frmCrib) AdjustPlayerColors(g.BoldScoreColors.toBool());
     TurnOverPlayed = Flag(HumanExtension.TurnOverPlayedSaved == 1);
     StretchCards = Flag(HumanExtension.StretchCardsSaved != 0);
     PlayBackgroundMusic(HumanExtension.BackgroundMusicName.trimmed());

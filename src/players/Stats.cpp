@@ -1,5 +1,6 @@
 // Folding a side's game counters into its career statistics.
 #include "players/Players.h"
+#include "platform/Numbers.h"
 
 #include <cmath>
 #include <cstdint>
@@ -27,7 +28,8 @@ void AddTo(int32_t& total, int64_t amount)
 // Adds to a count held in a tagged value: a 16-bit integer, a 32-bit one past 32767.
 void AddTo(Tagged& count, int64_t amount)
 {
-    const int64_t sum = static_cast<int64_t>(count.toDouble()) + amount;
+    // A count read from a file may hold any double: it is taken in the range of an integer.
+    const int64_t sum = static_cast<int64_t>(platform::SaturateToInt(count.toDouble())) + amount;
     if (sum >= -32768 && sum <= 32767) count = Tagged::int16(static_cast<int>(sum));
     else if (sum >= std::numeric_limits<int32_t>::min() && sum <= std::numeric_limits<int32_t>::max())
         count = Tagged::int32(static_cast<long>(sum));

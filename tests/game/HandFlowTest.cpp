@@ -387,3 +387,68 @@ TEST_F(HandFlowTest, HeelsThatWinTheGameAtThePlayersCutAreCreditedBeforeTheClick
 }
 
 }  // namespace
+namespace {
+
+// Heels at the player's cut that win the computer its match: the trophy is counted and the next
+// match begins at its cut for deal with a log that starts with "New Game"; the hand's play does
+// not go on over it.
+TEST_F(HandFlowTest, HeelsThatDecideTheMatchLeaveTheNextMatchAtItsCutForDeal)
+{
+    HumanExtension.NoAnimation = 1;
+    NewGame();
+    const int computer = 1 - PlayerSeat;
+    Dealer = static_cast<int16_t>(computer);
+    DealHands();
+    GamesWon[static_cast<size_t>(computer)] = 4;
+    (computer == 0 ? PegHole1 : PegHole2)[2] = 4;
+    Scores[static_cast<size_t>(PlayerSeat)] = 100;
+    RawScores[static_cast<size_t>(PlayerSeat)] = 100;
+    Scores[static_cast<size_t>(computer)] = 119;
+    RawScores[static_cast<size_t>(computer)] = 119;
+    BackPegHoles[static_cast<size_t>(computer)] = 110;
+    GameStage = 8;
+    SetDeckHandPointers();
+    platform::ScriptRandom({0.5, 0.5, CardDraw(FreeCardOfRank(11))});
+    ClickDeck(4);
+    EXPECT_EQ(HumanPlayer.MatchesLost + HumanCounters.MatchesLost, 1);
+    EXPECT_EQ(GamesWon, (std::array<int16_t, 2>{0, 0}));
+    EXPECT_TRUE(GameStage == 1 || GameStage == 2) << GameStage;
+    EXPECT_NE(Prompt(), QStringLiteral("Your Turn"));
+    EXPECT_EQ(InputBusy, 0);
+    EXPECT_EQ(GameBusy, 0);
+    ASSERT_GE(PadLastIndex, 0);
+    EXPECT_EQ(PadEntries[0], QStringLiteral("  New Game\r\n"));
+}
+
+// The same at the computer's cut: heels that win the player the match after the discard leave
+// the next match at its cut for deal, and the computer does not lead in it.
+TEST_F(HandFlowTest, HeelsAtTheComputersCutThatDecideTheMatchLeaveTheNextMatchAtItsCutForDeal)
+{
+    HumanExtension.NoAnimation = 1;
+    StartMatchPlayerCutsFirst();
+    CutForDeal(2, 12);
+    ASSERT_EQ(Dealer, PlayerSeat);
+    const std::vector<int> hand = SlotsOf(PlayerSeat);
+    ClickTable(hand[0]);
+    ClickTable(hand[1]);
+    ASSERT_EQ(GameStage, 6);
+    GamesWon[static_cast<size_t>(PlayerSeat)] = 4;
+    (PlayerSeat == 0 ? PegHole1 : PegHole2)[2] = 4;
+    Scores[static_cast<size_t>(PlayerSeat)] = 119;
+    RawScores[static_cast<size_t>(PlayerSeat)] = 119;
+    BackPegHoles[static_cast<size_t>(PlayerSeat)] = 110;
+    Scores[static_cast<size_t>(1 - PlayerSeat)] = 100;
+    RawScores[static_cast<size_t>(1 - PlayerSeat)] = 100;
+    platform::ScriptRandom({0.0, 0.0, 0.5, 0.5, 0.5, CardDraw(FreeCardOfRank(11))});
+    ClickTable(hand[2]);
+    EXPECT_EQ(HumanPlayer.Trophies + HumanCounters.Trophies, 1);
+    EXPECT_EQ(GamesWon, (std::array<int16_t, 2>{0, 0}));
+    EXPECT_TRUE(GameStage == 1 || GameStage == 2) << GameStage;
+    EXPECT_EQ(PileCount, 0);
+    EXPECT_EQ(InputBusy, 0);
+    EXPECT_EQ(GameBusy, 0);
+    ASSERT_GE(PadLastIndex, 0);
+    EXPECT_EQ(PadEntries[0], QStringLiteral("  New Game\r\n"));
+}
+
+}  // namespace

@@ -4,13 +4,74 @@
 #include "mainwindow/Display.h"
 #include "mainwindow/frmCrib.h"
 #include "platform/Settings.h"
+#include "players/Players.h"
+#include "players/RecordCodec.h"
 #include "support/WindowTest.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
-class StartupTest : public WindowTest {};
+class StartupTest : public WindowTest {
+protected:
+    // A player file whose records hold these names at numbers 1, 2, ...
+    void WritePlayers(const QStringList& names)
+    {
+        QByteArray bytes;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            PlayerRecord r;
+            r.Name = names[i];
+            r.RecordNumber = static_cast<int16_t>(i + 1);
+            const QByteArray slot = records::EncodePlayerRecord(r);
+            bytes += slot + QByteArray(records::kPlayerSlotLength - slot.size(), '\0');
+        }
+        Write(QStringLiteral("cmu.dat"), bytes);
+    }
+    void Write(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(AppFolder + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray Read(const QString& name) const
+    {
+        QFile f(AppFolder + name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Record N of the player file cannot be read any more: its name's length is out of range.
+    void DamageRecord(int n)
+    {
+        QByteArray bytes = Read(QStringLiteral("cmu.dat"));
+        bytes[(n - 1) * records::kPlayerSlotLength] = '\xff';
+        bytes[(n - 1) * records::kPlayerSlotLength + 1] = '\x7f';
+        Write(QStringLiteral("cmu.dat"), bytes);
+    }
+    QStringList Names() const
+    {
+        QStringList names;
+        const QByteArray bytes = Read(QStringLiteral("cmu.dat"));
+        for (qsizetype at = 0; at < bytes.size(); at += records::kPlayerSlotLength) {
+            PlayerRecord r;
+            records::DecodePlayerRecord(bytes.mid(at, records::kPlayerSlotLength), r);
+            names << r.Name;
+        }
+        return names;
+    }
+    // The program ends and starts again on the same files and settings.
+    static void Restart()
+    {
+        SaveOnExit();
+        forms::UnloadAll();
+        UnloadMainWindow();
+        QApplication::processEvents();
+        const QString folder = AppFolder;
+        ResetGameState();
+        AppFolder = folder;
+        Main();
+    }
+};
 
 // A clock that moves on by a fixed step at every reading.
 struct SteppingClock {
@@ -127,6 +188,91 @@ TEST_F(StartupTest, ACheckpointSaveDoesNotKeepTheRealExitFromSaving)
     HumanPlayer.Name = QStringLiteral("Second");
     ExitProgram();
     EXPECT_EQ(platform::GetSetting("User", "Name"), QStringLiteral("Second"));
+}
+
+// A name the player files cannot hold would never be found again: from the settings it counts as
+// no name, and the usual first player starts.
+TEST_F(StartupTest, AStoredNameTheFilesCannotHoldStartsTheUsualPlayer)
+{
+    for (const QString& name : {QString::fromUtf8("\u0418\u0440\u043a"), QString(300, QLatin1Char('x'))}) {
+        platform::SaveSetting("User", "Name", name);
+        Main();
+        EXPECT_EQ(HumanPlayer.Name, QStringLiteral("Player 1"));
+        SaveOnExit();
+        EXPECT_EQ(platform::GetSetting("User", "Name"), QStringLiteral("Player 1"));
+        EXPECT_EQ(Names(), QStringList{QStringLiteral("Player 1")});
+        forms::UnloadAll();
+        UnloadMainWindow();
+        QFile::remove(AppFolder + QStringLiteral("cmu.dat"));
+    }
+}
+
+// The only player's record is damaged: the start shows the player's name and says what happened,
+// the exit saves a whole player again, and the damaged file lies beside the files.
+TEST_F(StartupTest, AStartOnADamagedRecordKeepsThePlayersNameAndTheDamagedFile)
+{
+    WritePlayers({QStringLiteral("Player 1")});
+    DamageRecord(1);
+    const QByteArray damaged = Read(QStringLiteral("cmu.dat"));
+    Main();
+    EXPECT_EQ(HumanPlayer.Name, QStringLiteral("Player 1"));
+    EXPECT_EQ(frmCrib->lblColor[PlayerSeat]->Caption(), QStringLiteral("Player 1"));
+    ASSERT_FALSE(platform::AskedDialogs().empty());
+    EXPECT_TRUE(platform::AskedDialogs()[0].text.startsWith(QStringLiteral("The record of Player 1 was damaged")));
+    Restart();
+    EXPECT_EQ(Read(QStringLiteral("cmu.dat.damaged")), damaged);
+    EXPECT_EQ(Names(), QStringList{QStringLiteral("Player 1")});
+    EXPECT_EQ(platform::GetSetting("User", "Name"), QStringLiteral("Player 1"));
+    EXPECT_FALSE(QFileInfo::exists(AppFolder + QStringLiteral(" scores.txt")));
+    EXPECT_TRUE(QFileInfo::exists(AppFolder + QStringLiteral("Player 1 scores.txt")));
+}
+
+// Another player's damaged record moves Carol's up: she is found there with her game, and the
+// name setting keeps her.
+TEST_F(StartupTest, AStartAfterARepairFindsThePlayerWhereItMovedWithHerGame)
+{
+    WritePlayers({QStringLiteral("Alice"), QStringLiteral("Bob")});
+    platform::SaveSetting("User", "Name", "Carol");
+    Main();
+    const QString opponent = HumanPlayer.Game.OpponentName;
+    ASSERT_FALSE(opponent.isEmpty());
+    SaveOnExit();
+    ASSERT_EQ(Names(), (QStringList{"Alice", "Bob", "Carol"}));
+    DamageRecord(2);
+
+    Restart();
+    EXPECT_EQ(HumanPlayer.Name, QStringLiteral("Carol"));
+    EXPECT_EQ(HumanPlayer.RecordNumber, 2);
+    EXPECT_EQ(frmCrib->lblColor[PlayerSeat]->Caption(), QStringLiteral("Carol"));
+    EXPECT_EQ(HumanPlayer.Game.OpponentName, opponent);
+    EXPECT_EQ(ComputerPlayer.Name, opponent);
+    EXPECT_TRUE(QFileInfo::exists(AppFolder + QStringLiteral("cmu.dat.damaged")));
+    SaveOnExit();
+    EXPECT_EQ(Names(), (QStringList{"Alice", "Carol"}));
+    EXPECT_EQ(platform::GetSetting("User", "Name"), QStringLiteral("Carol"));
+}
+
+// A nameless player (its player file could not be opened) saves no record, no log and no name.
+TEST_F(StartupTest, ANamelessPlayerLeavesTheStoredNameAndTheFilesAsTheyWere)
+{
+    platform::SaveSetting("User", "Name", "Marguerite");
+    LoadMainWindow();
+    HumanPlayer.Name.clear();
+    SaveOnExit();
+    EXPECT_EQ(platform::GetSetting("User", "Name"), QStringLiteral("Marguerite"));
+    EXPECT_TRUE(QDir(AppFolder).entryList(QDir::Files).isEmpty());
+}
+
+// The score numbers of the show wear the seat colours from the very first start.
+TEST_F(StartupTest, TheShowsScoreNumbersTakeTheSeatColoursFromTheFirstStart)
+{
+    Main();
+    const uint32_t computer = PlayerColors[static_cast<size_t>(1 - PlayerSeat)];
+    const uint32_t player = PlayerColors[static_cast<size_t>(PlayerSeat)];
+    EXPECT_EQ(frmCrib->lblScore[0]->ForeColor(), computer);
+    EXPECT_EQ(frmCrib->lblScore[2]->ForeColor(), computer);
+    EXPECT_EQ(frmCrib->lblScore[1]->ForeColor(), player);
+    EXPECT_EQ(frmCrib->lblScore[3]->ForeColor(), player);
 }
 
 }  // namespace

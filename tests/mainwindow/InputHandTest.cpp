@@ -135,6 +135,27 @@ TEST_F(InputHandTest, TheCardStripStartsANewMatchOnlyBeforeTheFirstClick)
     EXPECT_NE(GameStage, 0);
 }
 
+// The cut for deal's step pauses at stage 3 holding InputBusy; Enter then must not lay out the
+// hand under it (the deal puts the cards right afterwards).
+TEST_F(InputHandTest, EnterDuringARunningStepAtStageThreeLeavesTheHandAlone)
+{
+    Deal(true);
+    ASSERT_EQ(GameStage, 3);
+    const CardSlots before = TableCards;
+    const QString prompt = Prompt();
+    InputBusy = kTrue;
+    GameBusy = kTrue;
+    Press(13);
+    EXPECT_EQ(GameStage, 3);
+    EXPECT_EQ(TableCards, before);
+    EXPECT_EQ(Prompt(), prompt);
+    EXPECT_EQ(GameBusy, kTrue);
+    InputBusy = kFalse;
+    GameBusy = kFalse;
+    Press(13);
+    EXPECT_EQ(GameStage, 4);
+}
+
 TEST_F(InputHandTest, TheReDealLinkDealsAgainOnlyWhenNoOtherInputIsRunning)
 {
     HumanExtension.AllowReDeal = 1;

@@ -22,6 +22,7 @@ struct Case {
     bool countBox = false;
     int acceptSlot = -1;
     int declineSlot = -1;
+    bool inputBusy = false;
 };
 
 TEST(KeyTableTest, EachKeyDoesWhatItsStageAndTheManualCountCallFor)
@@ -39,6 +40,8 @@ TEST(KeyTableTest, EachKeyDoesWhatItsStageAndTheManualCountCallFor)
         // Enter without a manual count, outside stage 6.
         {"Enter turns up the dealt hand", kEnter, 3, 0, A::ArrangeHand, 0},
         {"stage 3 before the celebration", kEnter, 3, 0, A::ArrangeHand, 0, false, true},
+        // The pause after the cut for deal holds InputBusy: the hand stays as it is.
+        {"Enter at stage 3 under a running step", kEnter, 3, 0, A::None, 0, false, false, false, -1, -1, true},
         {"Enter ends the celebration", kEnter, 0, 0, A::CloseCelebration, 0, false, true},
         {"Enter stage 0", kEnter, 0, 0, A::RandomDeckClick, 0},
         {"Enter stage 4", kEnter, 4, 0, A::RandomDeckClick, 0},
@@ -85,6 +88,7 @@ TEST(KeyTableTest, EachKeyDoesWhatItsStageAndTheManualCountCallFor)
         state.countBoxOpen = c.countBox;
         state.acceptSlot = c.acceptSlot;
         state.declineSlot = c.declineSlot;
+        state.inputBusy = c.inputBusy;
         const KeyOutcome outcome = KeyTableAction(c.key, state);
         EXPECT_EQ(outcome.action, c.action) << c.what;
         EXPECT_EQ(outcome.n, c.n) << c.what;

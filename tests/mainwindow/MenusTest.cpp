@@ -10,6 +10,7 @@
 #include "support/WindowTest.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -150,10 +151,27 @@ TEST_F(MenusTest, ReviewUpdatesSaysWhichFileItCouldNotFindOrOpen)
     EXPECT_EQ(platform::RecordedShell().size(), 2u);
 }
 
-TEST_F(MenusTest, RenamePlayerTakesAFreeNameAndRefusesATakenOne)
+// The build puts the program's history of changes beside the program, where Review Updates
+// finds it.
+TEST_F(MenusTest, ReviewUpdatesOpensTheHistoryThatShipsBesideTheProgram)
+{
+    // The test programs live in "tests" of the build tree, beside the program.
+    AppFolder = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath() + QLatin1Char('/');
+    QFile file(AppFolder + QStringLiteral("Brannock Updates.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("Brannock Updates"));
+    mnuReviewUpdatesInfo_Click();
+    EXPECT_TRUE(platform::AskedDialogs().empty());
+    EXPECT_EQ(platform::RecordedShell(),
+              std::vector<QString>{QStringLiteral("edit ") + platform::ResolvePath(AppFolder + QStringLiteral("Brannock Updates.txt"))});
+}
+
+// A taken name is refused, and so is one the player files cannot hold: it would never be found
+// again, and the game in progress would be lost at the next start.
+TEST_F(MenusTest, RenamePlayerTakesAFreeNameAndRefusesATakenOneOrOneTheFilesCannotHold)
 {
     struct Case {
-        const char* answer;
+        QString answer;
         QString nameAfter;
         QString refusal;  // the message shown, empty for none
     };
@@ -163,6 +181,9 @@ TEST_F(MenusTest, RenamePlayerTakesAFreeNameAndRefusesATakenOne)
         {"  Player 1 ", QStringLiteral("Player 1"), {}},      // unchanged once trimmed
         {"bRANNOCK", QStringLiteral("Player 1"), QStringLiteral("bRANNOCK Already Exists.")},
         {"Special K", QStringLiteral("Player 1"), QStringLiteral("Special K Already Exists.")},
+        {QString::fromUtf8("\u0418\u0440\u043a"), QStringLiteral("Player 1"),
+         QString::fromUtf8("A name may not hold the character \u0418.")},
+        {QString(300, QLatin1Char('x')), QStringLiteral("Player 1"), QStringLiteral("A name may be at most 50 characters long.")},
         {"  Ada  ", QStringLiteral("Ada"), {}},
     };
     for (const Case& c : cases) {
@@ -170,23 +191,23 @@ TEST_F(MenusTest, RenamePlayerTakesAFreeNameAndRefusesATakenOne)
         platform::SaveSetting(QStringLiteral("User"), QStringLiteral("Name"), HumanPlayer.Name);
         f->lblColor[PlayerSeat]->SetCaption(HumanPlayer.Name);
         platform::ClearAskedDialogs();
-        platform::PushInputBoxAnswer(QString::fromLatin1(c.answer));
+        platform::PushInputBoxAnswer(c.answer);
         f->mnuRenamePlayer->trigger();
 
         const auto& asked = platform::AskedDialogs();
-        ASSERT_GE(asked.size(), 1u) << c.answer;
+        ASSERT_GE(asked.size(), 1u) << c.answer.toStdString();
         EXPECT_EQ(asked[0].kind, platform::AskedDialog::Input);
         EXPECT_EQ(asked[0].text, QStringLiteral("Would would you like to rename Player 1?"));
         EXPECT_EQ(asked[0].title, QStringLiteral("Rename Player"));
-        ASSERT_EQ(asked.size(), c.refusal.isEmpty() ? 1u : 2u) << c.answer;
+        ASSERT_EQ(asked.size(), c.refusal.isEmpty() ? 1u : 2u) << c.answer.toStdString();
         if (!c.refusal.isEmpty()) {
             EXPECT_EQ(asked[1].text, c.refusal);
             EXPECT_EQ(asked[1].title, QStringLiteral("Brannock"));
             EXPECT_EQ(asked[1].style, platform::vbInformation);
         }
-        EXPECT_EQ(HumanPlayer.Name, c.nameAfter) << c.answer;
-        EXPECT_EQ(platform::GetSetting(QStringLiteral("User"), QStringLiteral("Name")), c.nameAfter) << c.answer;
-        EXPECT_EQ(f->lblColor[PlayerSeat]->Caption(), c.nameAfter) << c.answer;
+        EXPECT_EQ(HumanPlayer.Name, c.nameAfter) << c.answer.toStdString();
+        EXPECT_EQ(platform::GetSetting(QStringLiteral("User"), QStringLiteral("Name")), c.nameAfter) << c.answer.toStdString();
+        EXPECT_EQ(f->lblColor[PlayerSeat]->Caption(), c.nameAfter) << c.answer.toStdString();
     }
 }
 

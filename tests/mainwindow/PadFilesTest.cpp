@@ -124,6 +124,21 @@ TEST_F(PadFilesTest, NamesLoseTheirControlCharactersAndTheSaveIsRealWhenReported
     EXPECT_EQ(files, QStringList({"Annette scores.txt", "BellLineEnd scores.txt", "Delta scores.txt", "TabName scores.txt"}));
 }
 
+// A log of nobody (a player file that could not be opened leaves the player nameless) is never
+// saved: it would make " scores.txt" and take the setting of an empty name.
+TEST_F(PadFilesTest, ANamelessLogIsNeverSaved)
+{
+    for (const QString& name : {QString(), QStringLiteral("   ")}) {
+        HumanPlayer.Name = name;
+        Pad().AddLine(-1, QStringLiteral("Go"), 0, false, true);
+        EXPECT_EQ(Pad().Save(false), QString());
+        EXPECT_EQ(GetSetting("Pad", name, QStringLiteral("<none>")), QStringLiteral("<none>"));
+    }
+    UnloadPad();
+    EXPECT_TRUE(QDir(AppFolder).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(AskedDialogs().empty());
+}
+
 TEST_F(PadFilesTest, AWriteThatCannotLandWhereAskedIsNoSave)
 {
     EXPECT_FALSE(platform::WriteFileAtomically(AppFolder + QStringLiteral("cut") + QChar(0) + QStringLiteral("short.txt"), "x"));
@@ -172,6 +187,45 @@ TEST_F(PadFilesTest, AnEmptyPadIsNeverSavedOverAScoreFileItHasNotLoaded)
         EXPECT_EQ(Read(ScoreFile()), c.kept);
         UnloadPad();  // the closing saves too
         EXPECT_EQ(Read(ScoreFile()), c.kept);
+    }
+}
+
+// A setting that names no file (a new settings folder, a moved folder, a folder or a device in
+// its place) loads the file of the usual name, and the exit's save keeps its lines.
+TEST_F(PadFilesTest, ASettingThatNamesNoFileLoadsTheScoreFileOfTheUsualName)
+{
+    const QByteArray twoLines = "[Player 1]  Fifteen two\r\n[Brannock]  Go\r\n";
+    const QByteArray otherLines = "[Player 1]  Other log\r\n";
+    QDir().mkpath(TestPath(QStringLiteral("a folder")));
+    const struct {
+        const char* what;
+        QString setting;  // "" : no entry
+        QStringList entries;
+    } cases[] = {
+        {"no entry", QString(), {QStringLiteral("[Player 1]  Fifteen two"), QStringLiteral("[Brannock]  Go")}},
+        {"a missing file", TestPath(QStringLiteral("moved away.txt")),
+         {QStringLiteral("[Player 1]  Fifteen two"), QStringLiteral("[Brannock]  Go")}},
+        {"a folder", TestPath(QStringLiteral("a folder")),
+         {QStringLiteral("[Player 1]  Fifteen two"), QStringLiteral("[Brannock]  Go")}},
+        {"a device", QStringLiteral("/dev/null"),
+         {QStringLiteral("[Player 1]  Fifteen two"), QStringLiteral("[Brannock]  Go")}},
+        {"another existing file", TestPath(QStringLiteral("other.txt")), {QStringLiteral("[Player 1]  Other log")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PadLogOwner.clear();
+        Write(ScoreFile(), twoLines);
+        Write(TestPath(QStringLiteral("other.txt")), otherLines);
+        platform::DeleteSetting("Pad", "Player 1");
+        if (!c.setting.isEmpty()) platform::SaveSetting("Pad", "Player 1", c.setting);
+        Pad().LoadLast();
+        EXPECT_EQ(Entries(), c.entries);
+        UnloadPad();  // the closing saves
+        if (c.setting.endsWith(QStringLiteral("other.txt")))
+            EXPECT_EQ(Read(TestPath(QStringLiteral("other.txt"))), otherLines);
+        else
+            EXPECT_EQ(Read(ScoreFile()), twoLines);
+        EXPECT_TRUE(QFileInfo(TestPath(QStringLiteral("a folder"))).isDir());
     }
 }
 
@@ -341,6 +395,17 @@ TEST_F(PadFilesTest, ViewInNotepadOpensTheFileOnlyAfterASuccessfulSave)
     Pad().AddLine(0, QStringLiteral("Go"), 1, false, true);
     Pad().mnuViewInNotepad->trigger();
     EXPECT_EQ(platform::RecordedShell(), (std::vector<QString>{QStringLiteral("edit ") + ScoreFile()}));
+
+    EXPECT_TRUE(AskedDialogs().empty());
+
+    // No text viewer could be started: the player is told which file it was.
+    platform::RecordEditorFailure(true);
+    Pad().mnuViewInNotepad->trigger();
+    platform::RecordEditorFailure(false);
+    ASSERT_EQ(AskedDialogs().size(), 1u);
+    EXPECT_EQ(AskedDialogs()[0].text, QStringLiteral("Unable to open file:\r\n\r\n\"") + ScoreFile() + QStringLiteral("\""));
+    EXPECT_EQ(AskedDialogs()[0].title, QStringLiteral("File Manager"));
+    platform::ClearAskedDialogs();
 
     platform::ClearRecordedShell();
     AppFolder = TestPath(QStringLiteral("missing/"));

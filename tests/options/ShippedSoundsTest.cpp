@@ -93,7 +93,7 @@ TEST_F(ShippedSoundsTest, EveryWaveTheEventsNameIsShortClearAndNotClipped)
                          "byebye.wav",   "go.wav",      "pair.wav",          "straight.wav",     "fifteen.wav",
                          "thirtyone.wav", "nobs.wav",   "elzero.wav",        "French_byebye.wav", "French_go.wav",
                          "French_fifteen.wav", "French_thirtyone.wav"};
-    for (int n = 1; n <= 12; ++n) names << QStringLiteral("win%1.wav").arg(n);
+    for (int n = 1; n <= 11; ++n) names << QStringLiteral("win%1.wav").arg(n);
     const QString folder = ShippedFolder("Sounds");
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());

@@ -99,9 +99,10 @@ TEST_F(SoundsTest, EachEventShowsItsWordAndPlaysItsWave)
         {"Go", 2, false, "Go", ""},
         {"Player_Win", 1, false, "", "Sounds/win1.wav"},
         {"Player_Win", 6, false, "", "Sounds/win6.wav"},
-        // The computer's cheers are its own six waves, after the player's.
-        {"CPU_Win", 1, false, "", "Sounds/win7.wav"},
-        {"CPU_Win", 6, false, "", "Sounds/win12.wav"},
+        // The computer's cheer n is wave n + 5: the player's sixth, then five of its own.
+        {"CPU_Win", 1, false, "", "Sounds/win6.wav"},
+        {"CPU_Win", 2, false, "", "Sounds/win7.wav"},
+        {"CPU_Win", 6, false, "", "Sounds/win11.wav"},
         {"Muggins", 1, false, "", ""},
         {"Pair", 0, false, "Pair", ""},
         {"Count", 15, true, "Fifteen", "Sounds/French_fifteen.wav"},

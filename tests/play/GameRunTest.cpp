@@ -139,6 +139,10 @@ TEST_F(GameRunTest, AWholeMatchRunsToItsTrophy)
     EXPECT_EQ(MatchOver, 0);
     EXPECT_EQ(GamesWon[0], 0);
     EXPECT_EQ(GamesWon[1], 0);
+    // The next match's first game, like every game, starts its log with "New Game".
+    PlayHand(1 - PlayerSeat);
+    ASSERT_GE(PadLastIndex, 1);
+    EXPECT_EQ(PadEntries[0], QStringLiteral("  New Game\r\n"));
 }
 
 TEST_F(GameRunTest, TwoHundredSeededGamesEachEndWithOneWinner)

@@ -4,6 +4,9 @@
 #include "play/PlayTest.h"
 #include "platform/Sound.h"
 
+#include <QDir>
+#include <QFile>
+#include <algorithm>
 #include <cctype>
 #include <ostream>
 #include <string>
@@ -167,9 +170,28 @@ TEST_P(PeggingTest, TheCardPegsItsPointsWithItsPadLinesAndSounds)
         }
         const size_t padBefore = PadEntries.size();
         const int side = TableCards[slot].Owner;
+        // The count shown while the thirty-one line is the last on the pad and its sound plays
+        // (sounds play only while the window is shown).
+        const bool thirtyOne = std::find(c.sounds.begin(), c.sounds.end(), Snd(31, "Count")) != c.sounds.end();
+        if (thirtyOne) {
+            frmCrib->show();
+            QDir().mkpath(AppFolder + QStringLiteral("Sounds"));
+            QFile wave(AppFolder + QStringLiteral("Sounds/thirtyone.wav"));
+            ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
+        }
+        QString countAtThirtyOne;
+        platform::SetSoundRequestObserver([&countAtThirtyOne](const platform::SoundRequest&) {
+            if (PadLastIndex >= 0 && PadEntries[static_cast<size_t>(PadLastIndex)].contains(QStringLiteral("Thirty-One")) &&
+                countAtThirtyOne.isEmpty())
+                countAtThirtyOne = frmCrib->lblTotal->Caption();
+        });
 
         if (c.card.side == Player) PlayerPlayCard(static_cast<int16_t>(slot));
         else PlayCard(static_cast<int16_t>(slot));
+        platform::SetSoundRequestObserver({});
+        if (thirtyOne) {
+            EXPECT_EQ(countAtThirtyOne, QStringLiteral("31"));
+        }
 
         const GameCounters& counters = side == PlayerSeat ? HumanCounters : ComputerCounters;
         const GameCounters& other = side == PlayerSeat ? ComputerCounters : HumanCounters;

@@ -7,6 +7,8 @@
 #include "play/Pegging.h"
 #include "play/PlayTest.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 
 using namespace playtest;
@@ -213,6 +215,54 @@ TEST_F(ShowTest, OneCountAnnouncedByItsSize)
     const size_t before = PadEntries.size();
     AnnounceHandCount(0, 1, 2, {});
     EXPECT_EQ(PadSince(before).first(), "2 Total points in the hand.\r\n");
+}
+
+}  // namespace
+namespace {
+
+// A click on the deck or Enter while the winning peg flies or the winner's cheer plays, even from
+// a step that does not hold the input itself, waits: the game keeps its result line, its credit
+// and its place, and no next game starts under it.
+TEST_F(ShowTest, AClickOrKeyDuringTheWinningFlightOrTheCheerNeverSkipsTheResult)
+{
+    LayCards(1, kPlayer, kComputer, kCrib, kStart);
+    PlayAllCards();
+    frmCrib->show();
+    HumanExtension.NoAnimation = 0;
+    GamesWon = {1, 0};
+    Scores = {115, 50};
+    RawScores = Scores;
+    BackPegHoles = {114, 49};
+    for (platform::Image* card : frmCrib->imgCard) card->SetMousePointer(platform::vbCustom);
+    QDir().mkpath(AppFolder + QStringLiteral("Sounds"));
+    for (int n = 1; n <= 11; ++n) QFile(AppFolder + QStringLiteral("Sounds/win%1.wav").arg(n)).open(QIODevice::WriteOnly);
+
+    int pressed = 0;
+    const auto press = [&pressed] {
+        ++pressed;
+        int key = 13;
+        frmCrib->Form_KeyPress(key);
+        ClickDeckCard(static_cast<int16_t>(10 + pressed % 20), 1);
+    };
+    QObject::connect(frmCrib->tmePeg, &platform::Timer::tick, frmCrib, [&press] {
+        if (Scores[0] >= 121) press();
+    });
+    platform::SetSoundRequestObserver([&press](const platform::SoundRequest& r) {
+        if (r.text.contains(QStringLiteral("win"))) press();
+    });
+    InputBusy = kFalse;
+    ShowHands();
+    platform::SetSoundRequestObserver({});
+    InputBusy = kFalse;
+
+    EXPECT_GE(pressed, 2);
+    EXPECT_EQ(GameWinner, 0);
+    EXPECT_EQ(GameStage, 9);
+    EXPECT_EQ(GamesWon, (std::array<int16_t, 2>{1, 0}));  // credited at the next click, not under the show
+    EXPECT_EQ(HumanCounters.Wins, 3);  // a double skunk
+    ASSERT_GE(PadLastIndex, 1);
+    EXPECT_EQ(PadEntries[static_cast<size_t>(PadLastIndex) - 1], QStringLiteral("[Ann]  121 Points.\r\n"));
+    EXPECT_EQ(PadEntries[static_cast<size_t>(PadLastIndex)], QStringLiteral("[Ann]  Ann has Double Skunked Brannock!!"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "PlayerFileTest.h"
 #include "language/Language.h"
 
+#include <QDir>
 #include <QListWidget>
 
 namespace {
@@ -114,18 +115,90 @@ TEST_F(PlayerFilesTest, ANameAloneWaitingToBeLoadedIsNotSavedAsAPlayer)
     EXPECT_EQ(RecordAt(kUsers, 1).Wins, 3);
 }
 
-TEST_F(PlayerFilesTest, AnUnreadableRecordOnTheWayRepairsTheFileAndLeavesThePlayerBlank)
+// A record that cannot be read sends the file to the repair; the player is then looked up again
+// by name, found at the place the repair moved it to, and told that the files as they were are
+// kept beside them.
+TEST_F(PlayerFilesTest, AnUnreadableRecordOnTheWayIsSetAsideAndThePlayerIsFoundWhereTheRepairMovedIt)
 {
-    WritePlayers(kUsers, {"Ann", "Bob", "Cy"});
+    WritePlayers(kUsers, {"Alice", "Bob", "Carol"});
+    QByteArray extensions;
+    for (const char* name : {"Alice", "Bob", "Carol"}) {
+        ExtensionRecord e;
+        e.WinsAgainst = records::FixedText(QString::fromLatin1(name));
+        extensions += records::EncodeExtensionRecord(e);
+    }
+    WriteFile(kUserExtensions, extensions);
     QByteArray bytes = ReadFile(kUsers);
     bytes[records::kPlayerSlotLength + 3676 - 22] = '\x80';  // Bob's name length goes negative
     bytes[records::kPlayerSlotLength + 3676 - 22 + 1] = '\xff';
     WriteFile(kUsers, bytes);
-    Choose(QStringLiteral("Cy"));
-    EXPECT_EQ(HumanPlayer.Name, QString());
-    EXPECT_EQ(NamesIn(kUsers), (QStringList{"Ann", "Cy"}));
-    Choose(QStringLiteral("Cy"));
+
+    Choose(QStringLiteral("Carol"));
+    EXPECT_EQ(HumanPlayer.Name, QStringLiteral("Carol"));
     EXPECT_EQ(HumanPlayer.RecordNumber, 2);
+    EXPECT_EQ(HumanExtension.WinsAgainst.trimmed(), QStringLiteral("Carol"));
+    EXPECT_EQ(NamesIn(kUsers), (QStringList{"Alice", "Carol"}));
+    // Nothing is lost beyond recovery: the files as they were lie beside them.
+    EXPECT_EQ(ReadFile(kUsers + QStringLiteral(".damaged")), bytes);
+    EXPECT_EQ(ReadFile(kUserExtensions + QStringLiteral(".damaged")), extensions);
+    ASSERT_EQ(platform::AskedDialogs().size(), 1u);
+    EXPECT_EQ(platform::AskedDialogs()[0].title, QStringLiteral("Data Manager"));
+    EXPECT_EQ(platform::AskedDialogs()[0].text,
+              QStringLiteral("A damaged record in the player file %1 could not be read and was set aside.\r\n"
+                             "The file as it was is kept as %2.")
+                  .arg(PathOf(kUsers), PathOf(kUsers + QStringLiteral(".damaged"))));
+}
+
+// The player's own record is the damaged one: the player goes on under the same name as a new
+// player and is told so; a second repair keeps the first one's copy.
+TEST_F(PlayerFilesTest, APlayerWhoseOwnRecordIsDamagedStartsAnewUnderTheSameNameAndIsTold)
+{
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        platform::ClearAskedDialogs();
+        WritePlayers(kUsers, {"Player 1"});
+        QByteArray bytes = ReadFile(kUsers);
+        bytes[0] = '\xff';
+        bytes[1] = '\x7f';
+        WriteFile(kUsers, bytes);
+        HumanPlayer = {};
+        HumanPlayer.Name = QStringLiteral("Player 1");
+        Choose(QString());
+        EXPECT_EQ(HumanPlayer.Name, QStringLiteral("Player 1"));
+        EXPECT_EQ(HumanPlayer.RecordNumber, 1);
+        EXPECT_EQ(HumanPlayer.Game.SaveOnExit, kTrue);
+        const QString copy = kUsers + QStringLiteral(".damaged") + (run == 1 ? QString() : QStringLiteral("2"));
+        EXPECT_EQ(ReadFile(copy), bytes);
+        ASSERT_EQ(platform::AskedDialogs().size(), 1u);
+        EXPECT_EQ(platform::AskedDialogs()[0].text,
+                  QStringLiteral("The record of Player 1 was damaged and could not be read: Player 1 starts as a new "
+                                 "player.\r\nThe file as it was is kept as %1.")
+                      .arg(PathOf(copy)));
+        // Saved, the new record stands where the damaged one was.
+        SavePlayerRecord(HumanPlayer, HumanCounters, HumanExtension, kUsers, kUserExtensions, false, false);
+        EXPECT_EQ(NamesIn(kUsers), QStringList{QStringLiteral("Player 1")});
+    }
+}
+
+// Without a copy of the damaged file nothing is rebuilt: the search goes on past the record that
+// cannot be read, which stays in the file as it is.
+TEST_F(PlayerFilesTest, WhenNoCopyCanBeKeptTheDamagedFileStaysAsItIs)
+{
+    WritePlayers(kUsers, {"Ann", "Bob", "Cy"});
+    QByteArray bytes = ReadFile(kUsers);
+    bytes[0] = '\xff';
+    bytes[1] = '\x7f';
+    WriteFile(kUsers, bytes);
+    ASSERT_TRUE(QDir().mkpath(PathOf(kUsers + QStringLiteral(".damaged"))));  // in the way of the copy ...
+    for (int n = 2; n < 1000; ++n)  // ... and of every numbered one
+        ASSERT_TRUE(QDir().mkpath(PathOf(kUsers + QStringLiteral(".damaged%1").arg(n))));
+    Choose(QStringLiteral("Cy"));
+    EXPECT_EQ(HumanPlayer.Name, QStringLiteral("Cy"));
+    EXPECT_EQ(HumanPlayer.RecordNumber, 3);
+    EXPECT_EQ(ReadFile(kUsers), bytes);
+    Choose(QStringLiteral("Di"));  // Cy is saved in her own slot; Di comes after the last
+    EXPECT_EQ(HumanPlayer.RecordNumber, 4);
+    EXPECT_EQ(ReadFile(kUsers).left(records::kPlayerSlotLength), bytes.left(records::kPlayerSlotLength));
 }
 
 TEST_F(PlayerFilesTest, AFileThatCannotBeOpenedIsReportedAndThePlayerStaysBlank)

@@ -4,6 +4,8 @@
 #include "support/TestSupport.h"
 
 #include <cstring>
+#include <limits>
+#include <cmath>
 
 namespace {
 
@@ -166,6 +168,31 @@ TEST(RecordCodec, EveryTypeCodeOfATaggedValueReadsAsItsNumber)
         ASSERT_TRUE(DecodePlayerRecord(bytes, r)) << c.type;
         EXPECT_EQ(r.GameSpeed.type, c.type);
         EXPECT_EQ(r.GameSpeed.toDouble(), c.number);
+    }
+}
+
+// A number read from a file may be anything a double holds; taken as an integer it stays in
+// range: NaN is 0 and a number past either end takes that end.
+TEST(RecordCodec, ATaggedNumberOutOfTheIntegerRangeReadsAsTheNearestEndAndNaNAsZero)
+{
+    const struct {
+        double number;
+        int expected;
+    } cases[] = {
+        {std::nan(""), 0},
+        {1e300, std::numeric_limits<int>::max()},
+        {-1e300, std::numeric_limits<int>::min()},
+        {std::numeric_limits<double>::infinity(), std::numeric_limits<int>::max()},
+        {-std::numeric_limits<double>::infinity(), std::numeric_limits<int>::min()},
+        {2147483648.0, std::numeric_limits<int>::max()},
+        {-2.5, -2},
+        {3.5, 4},
+    };
+    for (const auto& c : cases) {
+        Tagged t;
+        t.type = Tagged::Double;
+        t.number = c.number;
+        EXPECT_EQ(t.toInt(), c.expected) << c.number;
     }
 }
 

@@ -2,12 +2,16 @@
 // half a record, a restore never puts a bad game on the table, and a repair keeps every record
 // that can still be read.
 #include "PlayerFileTest.h"
+#include "language/Language.h"
 #include "mainwindow/Forms.h"
 #include "mainwindow/frmCrib.h"
 #include "options/frmCards.h"
 
 #include <QApplication>
+#include <cmath>
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <random>
 
 namespace {
@@ -153,6 +157,58 @@ TEST_F(RecordFuzzFiles, ARestoreOfADamagedGameEitherPutsItAllBackOrLeavesTheTabl
     }
     EXPECT_GT(applied, 0);
     EXPECT_GT(refused, 0);
+    forms::UnloadAll();
+    UnloadMainWindow();
+    QApplication::processEvents();
+}
+
+// Records whose tagged numbers hold what no game writes (NaN, infinities, 1e300, negative and
+// over-large colours) are read, restored, folded and saved again without a cast out of range; a
+// colour that is no colour leaves the table's own, and the options come back in range.
+TEST_F(RecordFuzzFiles, TaggedNumbersOutOfEveryRangeAreReadIntoRangeOrDefaults)
+{
+    LoadMainWindow();
+    LoadCardsWindow();
+    std::mt19937 rng(31337u);
+    const double wild[] = {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                           1e300, -1e300, -1, -2147483649.0, 4294967296.0, 16777216.0, 0.5};
+    const uint32_t table = frmCrib->pctPlay->BackColor();
+    for (int i = 0; i < 60; ++i) {
+        SCOPED_TRACE(i);
+        PlayerRecord saved = samples::FilledPlayerRecord(static_cast<unsigned>(i), QStringLiteral("Ann"));
+        saved.MugginsDuringCount = Tagged::boolean(false);
+        GameBlock& g = saved.Game;
+        for (Tagged* t : {&g.BoardOption, &g.PadVisible, &g.BackgroundColor, &g.FontColor, &g.LineColor,
+                          &g.BoldScoreColors, &g.AllowDoubleSkunks, &g.MugginsState, &saved.GameSpeed,
+                          &saved.ShowMyStars, &saved.AvgPointsPegging, &saved.AvgPointsLostPegging,
+                          &saved.CurrentWins, &saved.CurrentLosses, &saved.Language, &saved.LegacyText2,
+                          &saved.LegacyText3, &saved.ShowScoreBesideBoard}) {
+            if (Pick(rng, 0, 2) == 0) continue;
+            t->type = Pick(rng, 0, 1) ? Tagged::Double : Tagged::Single;
+            t->number = wild[Pick(rng, 0, static_cast<int>(std::size(wild)) - 1)];
+            if (t->type == Tagged::Single) t->number = static_cast<double>(static_cast<float>(t->number));
+        }
+        PlayerRecord loaded;
+        ASSERT_TRUE(records::DecodePlayerRecord(records::EncodePlayerRecord(saved), loaded));
+        frmCrib->pctPlay->SetBackColor(table);
+        ComputerPlayer.Name = loaded.Game.OpponentName;
+        HumanPlayer = loaded;
+        RestorePlayerState(HumanPlayer);
+        const double background = loaded.Game.BackgroundColor.toDouble();
+        if (!loaded.Game.BackgroundColor.isEmpty() && !(background >= 0 && background <= 0xFFFFFF && background == std::floor(background))) {
+            EXPECT_EQ(frmCrib->pctPlay->BackColor(), table);
+        }
+        EXPECT_GE(HumanPlayer.Game.BoardOption.toInt(), 1);
+        EXPECT_LE(HumanPlayer.Game.BoardOption.toInt(), 4);
+        EXPECT_GE(HumanPlayer.Language.toInt(), 0);
+        EXPECT_LE(HumanPlayer.Language.toInt(), 1);
+        HumanCounters.Wins = 1;
+        HumanCounters.VictoryMarginSum = 20;
+        AccumulateGameStats(HumanPlayer, HumanCounters);
+        PlayerRecord again;
+        ASSERT_TRUE(records::DecodePlayerRecord(records::EncodePlayerRecord(HumanPlayer), again));
+    }
+    SetLanguage(0);
     forms::UnloadAll();
     UnloadMainWindow();
     QApplication::processEvents();

@@ -255,6 +255,25 @@ TEST_F(SaveRecordsTest, ARepairOfTheRosterKeepsEverySlotAndGivesADamagedOneItsDe
     EXPECT_EQ(ExtensionAt(QStringLiteral("cmc2.dat"), 4).WinsAgainst.trimmed(), QStringLiteral("Marta Quell"));
 }
 
+// A roster file cut short in its sixth slot: the slots it lacks get their default records, so
+// the opponent drawn from slot 8 is found there and not written over another.
+TEST_F(SaveRecordsTest, ARosterCutShortGetsTheDefaultRecordsOfTheSlotsItLacks)
+{
+    const QString roster = QStringLiteral("cmc.dat");
+    WritePlayers(roster, {"Ann", "Bob", "Cy", "Di", "Ed", "Flo", "Gus", "Hal", "Ivy", "Jo"});
+    WriteFile(roster, ReadFile(roster).left(records::kPlayerSlotLength * 11 / 2));
+    ComputerFile = roster;
+    ComputerPlayer = {};
+    HumanPlayer.Game.OpponentName = ComputerOpponentName(8);
+    EXPECT_EQ(HumanPlayer.Game.OpponentName, QStringLiteral("King Nobs"));
+    LoadOrCreatePlayer(ComputerPlayer, ComputerCounters, ComputerExtension, HumanPlayer.Game.OpponentName, roster,
+                       QStringLiteral("cmc2.dat"));
+    EXPECT_EQ(ComputerPlayer.RecordNumber, 8);
+    SaveComputerOpponent();
+    EXPECT_EQ(NamesIn(roster), (QStringList{"Ann", "Bob", "Cy", "Di", "Ed", "Dr. Evil", "Dunstan Ivey", "King Nobs",
+                                           "Turkey Man", "Special K"}));
+}
+
 TEST_F(SaveRecordsTest, ARepairKeepsEveryReadableRecordOfALongFile)
 {
     QStringList names;

@@ -9,6 +9,23 @@ namespace {
 QString gRunFolder;
 }  // namespace
 
+#ifdef BRANNOCK_LSAN_SUPPRESSIONS
+// Every test program of the sanitizer build carries its own sanitizer defaults, so it runs the same
+// from CTest, from scripts/test.sh and on its own (options in the environment come after these
+// and win). The leak checker ignores the leaks of the system libraries listed in the suppressions.
+extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_options()
+{
+    return "suppressions=" BRANNOCK_LSAN_SUPPRESSIONS;
+}
+// GCC 12's sanitizer runtime intercepts __tls_get_addr and can take a dynamic thread-local block
+// for one of another layout; the leak checker's tracer then scans a wild range and crashes after
+// a passing test. Leaks are still found without the interception.
+extern "C" __attribute__((used, visibility("default"))) const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 QString TestRunFolder()
 {
     return gRunFolder;

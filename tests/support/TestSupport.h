@@ -2,6 +2,7 @@
 // The base of every test that touches game state: a clean game, empty recorders and a settings
 // file and program folder of the test's own.
 #include "common/GameState.h"
+#include "game/Startup.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
@@ -55,7 +56,11 @@ protected:
         AppFolder = platform::ProgramFolder();
     }
 
-    void TearDown() override { UseTestFolder(TestRunFolder()); }
+    void TearDown() override
+    {
+        UnlockPlayerFiles();  // before the test's folder goes
+        UseTestFolder(TestRunFolder());
+    }
 
     // A file of the test's own folder.
     QString TestPath(const QString& name) const { return folder_.filePath(name); }
