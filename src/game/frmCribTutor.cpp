@@ -10,6 +10,7 @@
 #include "options/frmCards.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/Keys.h"
 #include "platform/Numbers.h"
 #include "platform/WindowMetrics.h"
 
@@ -47,19 +48,6 @@ bool tutorRunning = false;
 void PlaceWidget(QWidget* w, double left, double top, double width, double height)
 {
     platform::MoveWidget(w, left, top, std::max(0.0, width), std::max(0.0, height));
-}
-
-int KeyAsciiOf(const QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    default: break;
-    }
-    const QString text = e->text();
-    if (text.size() == 1 && text[0].unicode() < 256) return text[0].unicode();
-    return 0;
 }
 
 // A row of the list. The row number and the two point columns sort by their values, the start
@@ -387,7 +375,7 @@ void FrmCribTutor::Form_KeyPress(int& KeyAscii)
 
 bool FrmCribTutor::handleKey(QKeyEvent* e)
 {
-    int keyAscii = KeyAsciiOf(e);
+    int keyAscii = platform::KeyAsciiOf(e);
     if (keyAscii == 0) return false;
     Form_KeyPress(keyAscii);
     return keyAscii == 0;

@@ -7,6 +7,7 @@
 #include "mainwindow/Pictures.h"
 #include "mainwindow/frmCrib.h"
 #include "platform/Fonts.h"
+#include "platform/Keys.h"
 #include "platform/Numbers.h"
 #include "platform/Timer.h"
 #include "platform/WindowMetrics.h"
@@ -337,19 +338,9 @@ void FrmAbout::ClickLink()
     LeaveLink();
 }
 
-namespace {
-int KeyAsciiOf(const QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) return 27;
-    const QString text = e->text();
-    if (text.size() == 1 && text[0].unicode() < 256) return text[0].unicode();
-    return 0;
-}
-}  // namespace
-
 void FrmAbout::keyPressEvent(QKeyEvent* e)
 {
-    int key = KeyAsciiOf(e);
+    int key = platform::KeyAsciiOf(e);
     if (key == 27) {
         Form_KeyPress(key);
         e->accept();
@@ -361,7 +352,7 @@ void FrmAbout::keyPressEvent(QKeyEvent* e)
 bool FrmAbout::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress && watched != this) {
-        int key = KeyAsciiOf(static_cast<QKeyEvent*>(e));
+        int key = platform::KeyAsciiOf(static_cast<QKeyEvent*>(e));
         if (key == 27) {
             Form_KeyPress(key);
             return true;

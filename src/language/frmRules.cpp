@@ -11,6 +11,7 @@
 #include "mainwindow/frmCrib.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/Keys.h"
 #include "platform/Numbers.h"
 #include "platform/WindowMetrics.h"
 
@@ -478,19 +479,9 @@ void FrmRules::closeEvent(QCloseEvent* e)
     deleteLater();
 }
 
-namespace {
-int KeyAsciiOf(const QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) return 27;
-    const QString text = e->text();
-    if (text.size() == 1 && text[0].unicode() < 256) return text[0].unicode();
-    return 0;
-}
-}  // namespace
-
 void FrmRules::keyPressEvent(QKeyEvent* e)
 {
-    int key = KeyAsciiOf(e);
+    int key = platform::KeyAsciiOf(e);
     if (key != 0) {
         Form_KeyPress(key);
         if (key == 0) {
@@ -505,7 +496,7 @@ bool FrmRules::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(e);
-        int ascii = KeyAsciiOf(key);
+        int ascii = platform::KeyAsciiOf(key);
         if (ascii != 0) {
             Form_KeyPress(ascii);
             if (ascii == 0) return true;

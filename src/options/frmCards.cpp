@@ -7,6 +7,7 @@
 #include "mainwindow/frmCrib.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/Keys.h"
 #include "platform/Numbers.h"
 #include "platform/Settings.h"
 
@@ -101,21 +102,6 @@ bool ToInteger16(const QString& text, int& value)
     if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max()) return false;
     value = static_cast<int>(n);
     return true;
-}
-
-// The character code of a key as the key handler sees it; 0 for keys that give no character.
-int KeyAsciiOf(const QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
-    default: break;
-    }
-    const QString text = e->text();
-    if (text.size() == 1 && text[0].unicode() < 256) return text[0].unicode();
-    return 0;
 }
 
 QString MissingDeckMessage()
@@ -366,7 +352,7 @@ void FrmCards::closeEvent(QCloseEvent* e)
 
 bool FrmCards::handleKey(QKeyEvent* e)
 {
-    int keyAscii = KeyAsciiOf(e);
+    int keyAscii = platform::KeyAsciiOf(e);
     if (keyAscii == 0) return false;
     Form_KeyPress(keyAscii);
     return keyAscii == 0 || !isVisible();

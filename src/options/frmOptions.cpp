@@ -19,6 +19,7 @@
 #include "platform/Numbers.h"
 #include "platform/Settings.h"
 #include "play/Play.h"
+#include "platform/Keys.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -156,20 +157,6 @@ QPixmap SpeakerPicture(bool sounding)
         p.drawLine(QPointF(22, 8), QPointF(16, 16));
     }
     return pm;
-}
-
-int KeyAsciiOf(const QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
-    default: break;
-    }
-    const QString text = e->text();
-    if (text.size() == 1 && text[0].unicode() < 256) return text[0].unicode();
-    return 0;
 }
 
 // The text width of a caption in a widget's font, in twips.
@@ -1147,7 +1134,7 @@ void FrmOptions::reject()
 
 bool FrmOptions::handleKey(QKeyEvent* e)
 {
-    int keyAscii = KeyAsciiOf(e);
+    int keyAscii = platform::KeyAsciiOf(e);
     if (keyAscii == 0) return false;
     Form_KeyPress(keyAscii);
     return keyAscii == 0;
