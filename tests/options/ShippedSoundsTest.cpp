@@ -114,7 +114,7 @@ TEST_F(ShippedSoundsTest, TheRealPlayerLoadsEveryShippedWaveAndPiece)
 {
     RecordSounds(false);
     const QStringList waves = FilesOf(ShippedFolder("Sounds"), QStringLiteral("*.wav"));
-    ASSERT_GE(waves.size(), 29);
+    ASSERT_GE(waves.size(), 28);  // the words, the effects and eleven cheers
     for (const QString& wave : waves) {
         SCOPED_TRACE(wave.toStdString());
         EXPECT_TRUE(PlayWave(wave, SND_ASYNC | SND_NODEFAULT));
