@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -373,19 +372,6 @@ protected:
         MugginsShowTest::TearDown();
     }
 
-    // The score a seat reaches on the pad's latest line that names it with a score.
-    static int PadScore(int seat)
-    {
-        const QString name = seat == PlayerSeat ? HumanPlayer.Name : Translate(ComputerPlayer.Name);
-        const QRegularExpression tagged(QStringLiteral("^\\[%1\\] \\[(\\d+)\\]").arg(QRegularExpression::escape(name)));
-        const QRegularExpression reached(QStringLiteral("^\\[%1\\]  (\\d+) Points\\.").arg(QRegularExpression::escape(name)));
-        for (auto it = PadEntries.rbegin(); it != PadEntries.rend(); ++it) {
-            QRegularExpressionMatch m = tagged.match(*it);
-            if (!m.hasMatch()) m = reached.match(*it);
-            if (m.hasMatch()) return m.captured(1).toInt();
-        }
-        return 0;
-    }
 
     // The scripted player: counts right four times in five, accepts a right count of the
     // computer, challenges a wrong one with the true count (or a near miss now and then).

@@ -4,7 +4,6 @@
 #include "language/Language.h"
 #include "play/PlayTest.h"
 
-#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -25,19 +24,6 @@ protected:
         PlayTest::TearDown();
     }
 
-    // The score a seat reaches on the pad's latest line that names it with a score.
-    static int PadScore(int seat)
-    {
-        const QString name = seat == PlayerSeat ? HumanPlayer.Name : Translate(ComputerPlayer.Name);
-        const QRegularExpression tagged(QStringLiteral("^\\[%1\\] \\[(\\d+)\\]").arg(QRegularExpression::escape(name)));
-        const QRegularExpression reached(QStringLiteral("^\\[%1\\]  (\\d+) Points\\.").arg(QRegularExpression::escape(name)));
-        for (auto it = PadEntries.rbegin(); it != PadEntries.rend(); ++it) {
-            QRegularExpressionMatch m = tagged.match(*it);
-            if (!m.hasMatch()) m = reached.match(*it);
-            if (m.hasMatch()) return m.captured(1).toInt();
-        }
-        return 0;
-    }
 
     // Replays the hand's eight cards: a card may take the count past 31 only when neither side
     // could play any of its remaining cards on the old count (a go), and then it opens a series.

@@ -30,6 +30,9 @@ QString TestRunFolder();
 // Points the platform seams at the files of a folder: settings.ini, app/ as the program folder
 // and printout.pdf as the printer.
 void UseTestFolder(const QString& folder);
+// The score a seat reaches on the pad's latest line that names it with a score (a pegging line's
+// tag or a show's "N Points." line); 0 when no line names it yet.
+int PadScore(int seat);
 
 class GameTest : public ::testing::Test {
 protected:
