@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Keys.h"
+#include "platform/Modal.h"
 #include "platform/Numbers.h"
 #include "platform/Settings.h"
 
@@ -329,15 +330,7 @@ void FrmCards::Form_QueryUnload(bool& Cancel, int)
 void FrmCards::ShowModal(QWidget* owner)
 {
     forms::Loaded(this, UnloadFromWindowList);  // the Esc cover finds it while it is shown
-    if (owner) {
-        winId();
-        if (windowHandle() && owner->window()->windowHandle())
-            windowHandle()->setTransientParent(owner->window()->windowHandle());
-        const QRect area = owner->window()->frameGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
-    setModal(true);
-    exec();
+    platform::ShowModalOver(*this, owner);
 }
 
 void FrmCards::closeEvent(QCloseEvent* e)

@@ -16,6 +16,7 @@
 #include "options/Sounds.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
+#include "platform/Modal.h"
 #include "platform/Numbers.h"
 #include "platform/Settings.h"
 #include "play/Play.h"
@@ -1110,15 +1111,7 @@ void FrmOptions::Unload()
 void FrmOptions::ShowModal(QWidget* owner)
 {
     if (unloaded_) return;
-    if (owner) {
-        winId();
-        if (windowHandle() && owner->window()->windowHandle())
-            windowHandle()->setTransientParent(owner->window()->windowHandle());
-        const QRect area = owner->window()->frameGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
-    setModal(true);
-    exec();
+    platform::ShowModalOver(*this, owner);
 }
 
 void FrmOptions::closeEvent(QCloseEvent* e)

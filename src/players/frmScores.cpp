@@ -6,8 +6,9 @@
 #include "mainwindow/Forms.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/Keys.h"
+#include "platform/Modal.h"
 #include "platform/Numbers.h"
-#include "players/WindowKeys.h"
 
 #include <QDate>
 #include <QLocale>
@@ -195,13 +196,13 @@ void FrmScores::ShowModal(QWidget* owner)
     // Scripted dialogs (tests) answer at once: the window is filled but not waited on.
     if (platform::DialogsScripted()) return;
     showing_ = true;
-    players::ShowModalOver(*this, owner);
+    platform::ShowModalOver(*this, owner);
     showing_ = false;
 }
 
 void FrmScores::keyPressEvent(QKeyEvent* e)
 {
-    int keyAscii = players::KeyAsciiOf(e);
+    int keyAscii = platform::KeyAsciiOf(e);
     if (keyAscii != 0) {
         Form_KeyPress(keyAscii);
         if (keyAscii == 0) return;

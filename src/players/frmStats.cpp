@@ -7,12 +7,12 @@
 #include "mainwindow/frmCrib.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/Keys.h"
 #include "platform/Numbers.h"
 #include "platform/Settings.h"
 #include "platform/WindowMetrics.h"
 #include "players/StatLists.h"
 #include "players/StatsResets.h"
-#include "players/WindowKeys.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -474,7 +475,7 @@ void FrmStats::closeEvent(QCloseEvent* e)
 
 void FrmStats::keyPressEvent(QKeyEvent* e)
 {
-    int keyAscii = players::KeyAsciiOf(e);
+    int keyAscii = platform::KeyAsciiOf(e);
     if (keyAscii != 0) {
         Form_KeyPress(keyAscii);
         if (keyAscii == 0) return;

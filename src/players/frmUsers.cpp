@@ -6,8 +6,9 @@
 #include "mainwindow/Forms.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/Keys.h"
+#include "platform/Modal.h"
 #include "players/Players.h"
-#include "players/WindowKeys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -279,7 +280,7 @@ void FrmUsers::Form_KeyPress(int& KeyAscii)
 
 void FrmUsers::ShowModal(QWidget* owner)
 {
-    players::ShowModalOver(*this, owner);
+    platform::ShowModalOver(*this, owner);
 }
 
 void FrmUsers::closeEvent(QCloseEvent* e)
@@ -291,7 +292,7 @@ void FrmUsers::closeEvent(QCloseEvent* e)
 
 void FrmUsers::keyPressEvent(QKeyEvent* e)
 {
-    int keyAscii = players::KeyAsciiOf(e);
+    int keyAscii = platform::KeyAsciiOf(e);
     if (keyAscii == 27) {
         Form_KeyPress(keyAscii);
         return;
@@ -305,7 +306,7 @@ bool FrmUsers::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(e);
-        int keyAscii = players::KeyAsciiOf(key);
+        int keyAscii = platform::KeyAsciiOf(key);
         if (keyAscii == 27) {
             Form_KeyPress(keyAscii);
             return true;

@@ -1,18 +1,12 @@
 #pragma once
-// What the players' windows share: the character code of a key as their key handlers see it, and
-// the modal showing of a dialog over its owner.
-#include "platform/Keys.h"
-
+// The modal showing of a dialog over its owner window.
 #include <QDialog>
-#include <QKeyEvent>
 #include <QWindow>
 
-namespace players {
+namespace platform {
 
-// The character code of a key, as every window reads it.
-using platform::KeyAsciiOf;
-
-// Shows a dialog modally, centred over Owner (when there is one); returns once it is hidden.
+// Shows Dialog modally, centred over Owner (when there is one) and kept above it; returns once
+// the dialog is hidden.
 inline void ShowModalOver(QDialog& dialog, QWidget* owner)
 {
     if (owner) {
@@ -26,4 +20,4 @@ inline void ShowModalOver(QDialog& dialog, QWidget* owner)
     dialog.exec();
 }
 
-}  // namespace players
+}  // namespace platform
