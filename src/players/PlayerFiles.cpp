@@ -52,6 +52,23 @@ void MakeNewPlayer(PlayerRecord& player, ExtensionRecord& extension, const QStri
     extension.BestPointsPegging = 0;
 }
 
+// The roster always has its ten slots: an empty file, or one cut short, gets the default record of
+// every slot it lacks, and of a last slot cut short that holds no name. (One that cannot be read is
+// left to the repair, which keeps a copy.) False when the file cannot be opened.
+bool FillComputerRoster(platform::RecordFile& file, const QString& path)
+{
+    if (QFileInfo(platform::ResolvePath(path)).size() > 0) platform::SetNormalAttributes(path);
+    if (!file.Open()) return false;
+    const qint64 count = file.RecordCount();
+    const qint64 whole = QFileInfo(platform::ResolvePath(path)).size() / records::kPlayerSlotLength;
+    for (int i = static_cast<int>(whole) + 1; i <= 10; ++i) {
+        PlayerRecord record;
+        if (i <= count && (!ReadPlayerSlot(file, i, record) || !record.Name.isEmpty())) continue;
+        WritePlayerSlot(file, i, DefaultRosterRecord(i));
+    }
+    return true;
+}
+
 }  // namespace
 
 QString DefaultOpponentName(int slot)
@@ -74,6 +91,12 @@ void LoadOrCreatePlayer(PlayerRecord& player, GameCounters& counters, ExtensionR
         SavePlayerRecord(player, counters, extension, fileName, extensionFileName, false, false);
     }
     player = PlayerRecord{};
+    // An opponent is looked for in a roster with all its slots: in one cut short it would take the
+    // first free slot (and that slot's strength), and the slot it left would get its name again.
+    if (fileName.compare(QLatin1String("cmc.dat"), Qt::CaseInsensitive) == 0) {
+        platform::RecordFile roster(PlayerFilePath(fileName), records::kPlayerSlotLength);
+        FillComputerRoster(roster, PlayerFilePath(fileName));
+    }
 
     // A record that cannot be read sends the file to the repair, after which the name is looked
     // for again: a player whose record moved up is found at its new place. When the repair cannot
@@ -194,19 +217,8 @@ QString BlankPlayerRecord(const QString& name, const QString& fileName)
 QString ReadComputerRosterName(int slot)
 {
     const QString path = PlayerFilePath(QStringLiteral("cmc.dat"));
-    if (QFileInfo(platform::ResolvePath(path)).size() > 0) platform::SetNormalAttributes(path);
     platform::RecordFile file(path, records::kPlayerSlotLength);
-    if (!file.Open()) return {};
-    // The roster always has its ten slots: an empty file, or one cut short, gets the default
-    // record of every slot it lacks, and of a last slot cut short that holds no name. (One that
-    // cannot be read is left to the repair, which keeps a copy.)
-    const qint64 count = file.RecordCount();
-    const qint64 whole = QFileInfo(platform::ResolvePath(path)).size() / records::kPlayerSlotLength;
-    for (int i = static_cast<int>(whole) + 1; i <= 10; ++i) {
-        PlayerRecord record;
-        if (i <= count && (!ReadPlayerSlot(file, i, record) || !record.Name.isEmpty())) continue;
-        WritePlayerSlot(file, i, DefaultRosterRecord(i));
-    }
+    if (!FillComputerRoster(file, path)) return {};
     PlayerRecord record;
     if (slot < 1 || slot > file.RecordCount() || !ReadPlayerSlot(file, slot, record)) return {};
     return record.Name;
