@@ -84,7 +84,10 @@ void LoadOrCreatePlayer(PlayerRecord& player, GameCounters& counters, ExtensionR
     // A record that holds only the name it is about to be loaded by (never loaded, never placed) has
     // nothing to save: written, it would stand in the file as a second player of that name.
     const bool shell = player.RecordNumber == 0 && player.Name == name;
-    if (wanted.isEmpty() || shell) {
+    // Loaded again under the name it holds (the remembered player at start-up), the player has a
+    // record in the file; a name chosen anew may have none.
+    const bool reloading = wanted.isEmpty() || shell;
+    if (reloading) {
         if (wanted.isEmpty()) wanted = player.Name;
     } else {
         if (player.Name == HumanPlayer.Name && frmCrib) Pad().Save(true);
@@ -129,7 +132,11 @@ void LoadOrCreatePlayer(PlayerRecord& player, GameCounters& counters, ExtensionR
                 player.RecordNumber = static_cast<int16_t>(j);
                 file.Close();
                 LoadExtensionRecord(extensionFileName, player.RecordNumber, player, extension);
-                if (repaired && !repairFailed) ShowDamagedRecordMessage(fileName, keptCopy, QString());
+                if (repaired && !repairFailed)
+                    ShowDamagedRecordMessage(
+                        Translate(QStringLiteral("A damaged record in the player file %1 could not be read and was set aside."))
+                            .arg(PlayerFilePath(fileName)),
+                        keptCopy);
                 return;
             }
             if (record.Name.isEmpty() && firstFree == 0) firstFree = j;
@@ -140,8 +147,19 @@ void LoadOrCreatePlayer(PlayerRecord& player, GameCounters& counters, ExtensionR
         repairFailed = !RepairDataFile(fileName, &keptCopy);
     }
     MakeNewPlayer(player, extension, wanted, static_cast<int16_t>(firstFree ? firstFree : count + 1));
-    // The player's own record may be the one that could not be read: the player is told.
-    if (repaired) ShowDamagedRecordMessage(fileName, repairFailed ? QString() : keptCopy, wanted);
+    if (!repaired) return;
+    // A player loaded again without being found lost its own record, and is told it starts anew.
+    // A name chosen anew lost nothing: the record set aside was another one.
+    if (reloading)
+        ShowDamagedRecordMessage(
+            Translate(QStringLiteral("The record of %1 was damaged and could not be read: %1 starts as a new player."))
+                .arg(wanted),
+            repairFailed ? QString() : keptCopy);
+    else if (!repairFailed)
+        ShowDamagedRecordMessage(
+            Translate(QStringLiteral("Another record of the player file %1 was damaged and could not be read: it was set aside."))
+                .arg(PlayerFilePath(fileName)),
+            keptCopy);
 }
 
 void SaveComputerOpponent()
