@@ -172,6 +172,19 @@ TEST_F(OptionsTest, TheSoundListOfASetThatHoldsOneWave)
     EXPECT_EQ(Rows(*f.lsvSounds), (QStringList{"click", "pair", go, "French go", "User Cheer 1", "Other Cheer 1"}));
 }
 
+// A folder whose name would be read as a path out of "Sounds", or a link to a folder outside, is
+// no sound set: it is not offered, so none of its waves is listed or played.
+TEST_F(OptionsTest, AFolderThatLeadsOutOfTheSoundsFolderIsNoSet)
+{
+    Touch(QStringLiteral("Sounds/Party\\..\\..\\Outside/Party\\..\\..\\Outside_pair.wav"));
+    Touch(QStringLiteral("Outside/Linked_pair.wav"));
+    ASSERT_TRUE(QFile::link(AppFolder + QStringLiteral("Outside"), AppFolder + QStringLiteral("Sounds/Linked")));
+    HumanExtension.SoundSetSelection = QStringLiteral("Party\\..\\..\\Outside; Linked");
+    FrmOptions& f = Open();
+    EXPECT_EQ(Rows(*f.lstCribSounds), (QStringList{"(Default)", "(New)", "Party"}));
+    EXPECT_EQ(GetSoundSetSelection(*f.lstCribSounds), QStringLiteral("(Default)"));
+}
+
 TEST_F(OptionsTest, TheSelectionTextFollowsTheTicks)
 {
     Touch(QStringLiteral("Sounds/Jazz/Jazz_go.wav"));
