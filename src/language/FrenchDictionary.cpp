@@ -522,6 +522,11 @@ const std::vector<FrenchRow>& Rows()
         {QStringLiteral("Brannock is already open on the player files in %1."),
          QStringLiteral("Brannock est d\u00e9j\u00e0 ouvert sur les fichiers de joueurs de %1.")},
         {QStringLiteral("Unable to open file"), QStringLiteral("Impossible d'ouvrir le fichier")},
+
+        // The record of another player set aside by the repair of a player file
+        {QStringLiteral("Another record of the player file %1 was damaged and could not be read: it was set aside."),
+         QStringLiteral("Un autre enregistrement du fichier de joueurs %1 \u00e9tait endommag\u00e9 et n'a pas pu \u00eatre lu : il a "
+                        "\u00e9t\u00e9 mis de c\u00f4t\u00e9.")},
     };
     return rows;
 }

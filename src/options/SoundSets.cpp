@@ -97,7 +97,8 @@ void LoadSoundSetList(QListWidget& lstCribSounds)
     // Plain folders only: hidden ones (a leading dot) and files are no sound sets.
     const QDir dir(platform::ResolvePath(SoundsFolderPath()));
     const QStringList sets = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString& set : sets) NewSetEntry(lstCribSounds, set);
+    for (const QString& set : sets)
+        if (!SoundSetFolder(set).isEmpty()) NewSetEntry(lstCribSounds, set);
     lstCribSounds.setCurrentRow(0);
 }
 
@@ -264,8 +265,8 @@ void FrmOptions::LoadSounds()
     if (current > 0) {
         const QString set = lstCribSounds->item(current)->text();
         prefix = set + QLatin1Char('_');
-        folder = sounds + set + QLatin1Char('\\');
-        if (!platform::FolderExists(folder)) folder = sounds;
+        const QString setFolder = SoundSetFolder(set);
+        if (!setFolder.isEmpty()) folder = WithSeparator(setFolder);
     }
     lsvSounds->clear();
     for (int slot = 0; slot < static_cast<int>(kSoundSlots.size()); ++slot)

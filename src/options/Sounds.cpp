@@ -6,6 +6,7 @@
 #include "language/Language.h"
 #include "mainwindow/Display.h"
 #include "mainwindow/frmCrib.h"
+#include "options/SoundSets.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
@@ -141,7 +142,7 @@ QString PickSoundSetPrefix(const QString& selection, const QString& waveName)
     for (const QString& piece : pieces) {
         const QString set = piece.trimmed();
         // Only a sound set that is a folder of "Sounds" counts, whatever the record says.
-        const QString folder = FolderEntry(SoundsFolder(), set, QDir::Dirs);
+        const QString folder = SoundSetFolder(set);
         if (folder.isEmpty()) continue;
         if (!FolderEntry(folder, set + QLatin1Char('_') + waveName, QDir::Files).isEmpty()) candidates.append(set);
     }
@@ -153,6 +154,13 @@ QString PickSoundSetPrefix(const QString& selection, const QString& waveName)
     }
     const QString& set = candidates[pick];
     return set + QLatin1Char('\\') + set + QLatin1Char('_');
+}
+
+QString SoundSetFolder(const QString& set)
+{
+    if (set.contains(QLatin1Char('\\')) || set.contains(QLatin1Char('/'))) return {};
+    const QString folder = FolderEntry(SoundsFolder(), set, QDir::Dirs);
+    return !folder.isEmpty() && IsInsideSoundsFolder(folder) ? folder : QString();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -14,6 +14,10 @@ void StopSound();
 // The folder-and-name prefix of one of the selected sound sets ("Set; Other") that holds its own
 // copy of WaveName, chosen at random among those that do ("Set\Set_"); "\_" when none does.
 QString PickSoundSetPrefix(const QString& selection, const QString& waveName);
+// The folder of the sound set Set, a folder of "Sounds" of that name (letter case aside), or ""
+// when there is none. A name with a "\" or "/" is no set (it would be read as a path), nor is a
+// folder that lies outside "Sounds" once its links are followed.
+QString SoundSetFolder(const QString& set);
 
 // The background music: a MIDI file of the "Music" folder, by name without ".mid", looped by the
 // main window's music timer. "(none)" or a name that is no file of that folder means silence.

@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFrame>
@@ -166,6 +167,19 @@ double TextTwips(const QWidget* widget, const QString& text)
     return platform::PixelsToTwips(widget->fontMetrics().horizontalAdvance(text));
 }
 
+// The icons and types of the folder tree's entries, told from their kind alone. The usual provider
+// reads a file to learn its type, and some files never answer a reader (a kernel file of /proc):
+// the dialog would wait on them for ever.
+class FolderTreeIcons : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override { return icon(info.isDir() ? Folder : File); }
+    QString type(const QFileInfo& info) const override
+    {
+        return info.isDir() ? QStringLiteral("Folder") : QStringLiteral("File");
+    }
+};
+
 }  // namespace
 
 FrmOptions::FrmOptions(QWidget* parent) : QDialog(parent)
@@ -186,6 +200,8 @@ FrmOptions::FrmOptions(QWidget* parent) : QDialog(parent)
 
 FrmOptions::~FrmOptions()
 {
+    // The folder tree's model goes before the icon provider it asks.
+    delete dirModel_;
     if (frmOptions == this) frmOptions = nullptr;
 }
 
@@ -439,6 +455,8 @@ void FrmOptions::createBrowser()
     // A folder tree in place of the drive and folder lists: every folder of the machine from its
     // root down.
     dirModel_ = new QFileSystemModel(this);
+    folderIcons_ = std::make_unique<FolderTreeIcons>();
+    dirModel_->setIconProvider(folderIcons_.get());
     dirModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     dirModel_->setRootPath(QDir::rootPath());
     Dir1 = new QTreeView(fraSearch);

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QFrame;
@@ -22,6 +23,7 @@ class QSlider;
 class QTabBar;
 class QTreeView;
 class QFileSystemModel;
+class QAbstractFileIconProvider;
 
 class FrmOptions : public QDialog {
     Q_OBJECT
@@ -227,6 +229,7 @@ private:
     bool syncingColor_ = false;
     QString file1Path_;
     QFileSystemModel* dirModel_ = nullptr;
+    std::unique_ptr<QAbstractFileIconProvider> folderIcons_;
 };
 
 // The open dialog (null while it is closed).

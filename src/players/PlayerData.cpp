@@ -56,16 +56,12 @@ void ShowDataManagerMessage(const QString& key, const QString& why)
                      Translate(QStringLiteral("Data Manager")));
 }
 
-void ShowDamagedRecordMessage(const QString& fileName, const QString& keptCopy, const QString& newPlayerName)
+void ShowDamagedRecordMessage(const QString& text, const QString& keptCopy)
 {
-    QString text = newPlayerName.isEmpty()
-                       ? Translate(QStringLiteral("A damaged record in the player file %1 could not be read and was set aside."))
-                             .arg(PlayerFilePath(fileName))
-                       : Translate(QStringLiteral("The record of %1 was damaged and could not be read: %1 starts as a new player."))
-                             .arg(newPlayerName);
+    QString message = text;
     if (!keptCopy.isEmpty())
-        text += QStringLiteral("\r\n") + Translate(QStringLiteral("The file as it was is kept as %1.")).arg(keptCopy);
-    platform::MsgBox(text, platform::vbExclamation, Translate(QStringLiteral("Data Manager")));
+        message += QStringLiteral("\r\n") + Translate(QStringLiteral("The file as it was is kept as %1.")).arg(keptCopy);
+    platform::MsgBox(message, platform::vbExclamation, Translate(QStringLiteral("Data Manager")));
 }
 
 PlayerRecord DefaultRosterRecord(int slot)

@@ -23,9 +23,9 @@ bool WriteExtensionSlot(platform::RecordFile& file, qint64 n, const ExtensionRec
 
 // The information box titled "Data Manager": the translated Key, ".", a line break and Why.
 void ShowDataManagerMessage(const QString& key, const QString& why);
-// Tells the player that FileName held a record that could not be read: with NewPlayerName, that
-// this player starts anew; with KeptCopy, where the file as it was is kept.
-void ShowDamagedRecordMessage(const QString& fileName, const QString& keptCopy, const QString& newPlayerName);
+// Tells the player that a record that could not be read was set aside (Text says whose), and,
+// with KeptCopy, where the file as it was is kept.
+void ShowDamagedRecordMessage(const QString& text, const QString& keptCopy);
 
 // The averages reset of a record: its career totals, bests and averages to 0, and its trophies and
 // matches lost too when TrophiesToo is set.

@@ -52,6 +52,23 @@ void MakeNewPlayer(PlayerRecord& player, ExtensionRecord& extension, const QStri
     extension.BestPointsPegging = 0;
 }
 
+// The roster always has its ten slots: an empty file, or one cut short, gets the default record of
+// every slot it lacks, and of a last slot cut short that holds no name. (One that cannot be read is
+// left to the repair, which keeps a copy.) False when the file cannot be opened.
+bool FillComputerRoster(platform::RecordFile& file, const QString& path)
+{
+    if (QFileInfo(platform::ResolvePath(path)).size() > 0) platform::SetNormalAttributes(path);
+    if (!file.Open()) return false;
+    const qint64 count = file.RecordCount();
+    const qint64 whole = QFileInfo(platform::ResolvePath(path)).size() / records::kPlayerSlotLength;
+    for (int i = static_cast<int>(whole) + 1; i <= 10; ++i) {
+        PlayerRecord record;
+        if (i <= count && (!ReadPlayerSlot(file, i, record) || !record.Name.isEmpty())) continue;
+        WritePlayerSlot(file, i, DefaultRosterRecord(i));
+    }
+    return true;
+}
+
 }  // namespace
 
 QString DefaultOpponentName(int slot)
@@ -67,13 +84,22 @@ void LoadOrCreatePlayer(PlayerRecord& player, GameCounters& counters, ExtensionR
     // A record that holds only the name it is about to be loaded by (never loaded, never placed) has
     // nothing to save: written, it would stand in the file as a second player of that name.
     const bool shell = player.RecordNumber == 0 && player.Name == name;
-    if (wanted.isEmpty() || shell) {
+    // Loaded again under the name it holds (the remembered player at start-up), the player has a
+    // record in the file; a name chosen anew may have none.
+    const bool reloading = wanted.isEmpty() || shell;
+    if (reloading) {
         if (wanted.isEmpty()) wanted = player.Name;
     } else {
         if (player.Name == HumanPlayer.Name && frmCrib) Pad().Save(true);
         SavePlayerRecord(player, counters, extension, fileName, extensionFileName, false, false);
     }
     player = PlayerRecord{};
+    // An opponent is looked for in a roster with all its slots: in one cut short it would take the
+    // first free slot (and that slot's strength), and the slot it left would get its name again.
+    if (fileName.compare(QLatin1String("cmc.dat"), Qt::CaseInsensitive) == 0) {
+        platform::RecordFile roster(PlayerFilePath(fileName), records::kPlayerSlotLength);
+        FillComputerRoster(roster, PlayerFilePath(fileName));
+    }
 
     // A record that cannot be read sends the file to the repair, after which the name is looked
     // for again: a player whose record moved up is found at its new place. When the repair cannot
@@ -106,7 +132,11 @@ void LoadOrCreatePlayer(PlayerRecord& player, GameCounters& counters, ExtensionR
                 player.RecordNumber = static_cast<int16_t>(j);
                 file.Close();
                 LoadExtensionRecord(extensionFileName, player.RecordNumber, player, extension);
-                if (repaired && !repairFailed) ShowDamagedRecordMessage(fileName, keptCopy, QString());
+                if (repaired && !repairFailed)
+                    ShowDamagedRecordMessage(
+                        Translate(QStringLiteral("A damaged record in the player file %1 could not be read and was set aside."))
+                            .arg(PlayerFilePath(fileName)),
+                        keptCopy);
                 return;
             }
             if (record.Name.isEmpty() && firstFree == 0) firstFree = j;
@@ -117,8 +147,19 @@ void LoadOrCreatePlayer(PlayerRecord& player, GameCounters& counters, ExtensionR
         repairFailed = !RepairDataFile(fileName, &keptCopy);
     }
     MakeNewPlayer(player, extension, wanted, static_cast<int16_t>(firstFree ? firstFree : count + 1));
-    // The player's own record may be the one that could not be read: the player is told.
-    if (repaired) ShowDamagedRecordMessage(fileName, repairFailed ? QString() : keptCopy, wanted);
+    if (!repaired) return;
+    // A player loaded again without being found lost its own record, and is told it starts anew.
+    // A name chosen anew lost nothing: the record set aside was another one.
+    if (reloading)
+        ShowDamagedRecordMessage(
+            Translate(QStringLiteral("The record of %1 was damaged and could not be read: %1 starts as a new player."))
+                .arg(wanted),
+            repairFailed ? QString() : keptCopy);
+    else if (!repairFailed)
+        ShowDamagedRecordMessage(
+            Translate(QStringLiteral("Another record of the player file %1 was damaged and could not be read: it was set aside."))
+                .arg(PlayerFilePath(fileName)),
+            keptCopy);
 }
 
 void SaveComputerOpponent()
@@ -194,19 +235,8 @@ QString BlankPlayerRecord(const QString& name, const QString& fileName)
 QString ReadComputerRosterName(int slot)
 {
     const QString path = PlayerFilePath(QStringLiteral("cmc.dat"));
-    if (QFileInfo(platform::ResolvePath(path)).size() > 0) platform::SetNormalAttributes(path);
     platform::RecordFile file(path, records::kPlayerSlotLength);
-    if (!file.Open()) return {};
-    // The roster always has its ten slots: an empty file, or one cut short, gets the default
-    // record of every slot it lacks, and of a last slot cut short that holds no name. (One that
-    // cannot be read is left to the repair, which keeps a copy.)
-    const qint64 count = file.RecordCount();
-    const qint64 whole = QFileInfo(platform::ResolvePath(path)).size() / records::kPlayerSlotLength;
-    for (int i = static_cast<int>(whole) + 1; i <= 10; ++i) {
-        PlayerRecord record;
-        if (i <= count && (!ReadPlayerSlot(file, i, record) || !record.Name.isEmpty())) continue;
-        WritePlayerSlot(file, i, DefaultRosterRecord(i));
-    }
+    if (!FillComputerRoster(file, path)) return {};
     PlayerRecord record;
     if (slot < 1 || slot > file.RecordCount() || !ReadPlayerSlot(file, slot, record)) return {};
     return record.Name;

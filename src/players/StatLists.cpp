@@ -299,8 +299,10 @@ void AddFileToStatLists(const QString& fileName, const QString& extensionFileNam
     const qint64 limit = fileName.contains(QLatin1String("cmc.dat"), Qt::CaseInsensitive) ? 10 : 999;
     const qint64 count = std::min(file.RecordCount(), limit);
     for (qint64 n = 1; n <= count; ++n) {
+        // A record that cannot be read is passed over (the file stays as it is, for the repair);
+        // the players after it are still listed.
         PlayerRecord record;
-        if (!players::ReadPlayerSlot(file, n, record)) return;
+        if (!players::ReadPlayerSlot(file, n, record)) continue;
         ExtensionRecord ext;
         if (haveExtensions && n <= extensions.RecordCount()) players::ReadExtensionSlot(extensions, n, ext);
         if (record.Name.trimmed().isEmpty()) continue;

@@ -257,7 +257,8 @@ TEST_F(FrenchDictionaryTest, TheMessagesTheProgramAddedHaveFrenchTexts)
               QStringLiteral("La fiche de Ann est trop longue pour le fichier."));
     for (const char* key : {"This score file is very long: only its last part is shown.", "Please enter a name.",
                             "A name may be at most %1 characters long.", "A name may not hold the character %1.",
-                            "Cribbage Rules", "The Rules have been printed to", "2 points for Heels", "Heels"}) {
+                            "Cribbage Rules", "The Rules have been printed to", "2 points for Heels", "Heels",
+                            "Another record of the player file %1 was damaged and could not be read: it was set aside."}) {
         EXPECT_FALSE(TranslateFrench(QString::fromUtf8(key)).isEmpty()) << key;
     }
     // Placeholders survive the translation.

@@ -9,7 +9,9 @@
 #include "players/PlayerData.h"
 #include "players/RecordCodec.h"
 
+#include <QAbstractFileIconProvider>
 #include <QCheckBox>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -17,6 +19,12 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
+
+#ifdef __linux__
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -172,6 +180,19 @@ TEST_F(OptionsTest, TheSoundListOfASetThatHoldsOneWave)
     EXPECT_EQ(Rows(*f.lsvSounds), (QStringList{"click", "pair", go, "French go", "User Cheer 1", "Other Cheer 1"}));
 }
 
+// A folder whose name would be read as a path out of "Sounds", or a link to a folder outside, is
+// no sound set: it is not offered, so none of its waves is listed or played.
+TEST_F(OptionsTest, AFolderThatLeadsOutOfTheSoundsFolderIsNoSet)
+{
+    Touch(QStringLiteral("Sounds/Party\\..\\..\\Outside/Party\\..\\..\\Outside_pair.wav"));
+    Touch(QStringLiteral("Outside/Linked_pair.wav"));
+    ASSERT_TRUE(QFile::link(AppFolder + QStringLiteral("Outside"), AppFolder + QStringLiteral("Sounds/Linked")));
+    HumanExtension.SoundSetSelection = QStringLiteral("Party\\..\\..\\Outside; Linked");
+    FrmOptions& f = Open();
+    EXPECT_EQ(Rows(*f.lstCribSounds), (QStringList{"(Default)", "(New)", "Party"}));
+    EXPECT_EQ(GetSoundSetSelection(*f.lstCribSounds), QStringLiteral("(Default)"));
+}
+
 TEST_F(OptionsTest, TheSelectionTextFollowsTheTicks)
 {
     Touch(QStringLiteral("Sounds/Jazz/Jazz_go.wav"));
@@ -210,6 +231,41 @@ void BrowseTo(FrmOptions& f, int row, const QString& folder, const QString& file
     ASSERT_EQ(found.size(), 1);
     f.File1->setCurrentItem(found.front());
 }
+
+#ifdef __linux__
+// The folder tree tells an entry's kind from the folder listing alone: it never opens a file to
+// read its type, since a special file (a kernel file in /proc) can block its reader for ever.
+TEST_F(OptionsTest, TheFolderTreeNeverOpensAFileOfTheFoldersItShows)
+{
+    const QString folder = AppFolder + QStringLiteral("Browse");
+    Touch(QStringLiteral("Browse/picture"), QByteArray("\x89PNG\r\n\x1a\n", 8));  // only its content tells its type
+    Touch(QStringLiteral("Browse/Inner/x.wav"));
+    platform::SaveSetting(QStringLiteral("Main"), QStringLiteral("Sound Path"), folder);
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_OPEN), 0);
+
+    FrmOptions& f = Open();
+    auto* model = qobject_cast<QFileSystemModel*>(f.Dir1->model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(model->filter() & QDir::Files);  // folders only
+    // What the model asks of each entry it lists, on its own thread and on the dialog's.
+    const QFileInfo picture(folder + QStringLiteral("/picture"));
+    EXPECT_EQ(model->iconProvider()->type(picture), model->iconProvider()->type(QFileInfo(folder + "/Inner/x.wav")));
+    model->iconProvider()->icon(picture);
+
+    QStringList opened;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = read(watch, buffer, sizeof buffer)) > 0;)
+        for (char* p = buffer; p < buffer + got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(p);
+            if (event->len > 0 && !(event->mask & IN_ISDIR)) opened << QFile::decodeName(event->name);
+            p += sizeof(inotify_event) + event->len;
+        }
+    close(watch);
+    EXPECT_EQ(opened, QStringList());
+}
+#endif
 
 TEST_F(OptionsTest, AnImportFromTheDefaultsMakesTheNextNumberedSetOfThePlayer)
 {

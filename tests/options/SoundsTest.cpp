@@ -240,6 +240,12 @@ TEST_F(SoundsTest, SoundSetsReplaceTheWavesTheyHold)
     Touch("Outside/Outside_pair.wav");
     Touch("Outside_pair.wav");
     Touch("Sounds/Outside_pair.wav");
+    // A folder of "Sounds" whose name, read as a path, leads out of it (its wave is found both in it
+    // and where the name leads); a link to a folder outside.
+    Touch("Sounds/..\\Outside/..\\Outside_pair.wav");
+    Touch("Outside/..\\Outside_pair.wav");
+    Touch("Outside/Linked_pair.wav");
+    ASSERT_TRUE(QFile::link(AppFolder + "Outside", AppFolder + "Sounds/Linked"));
 
     struct Case {
         const char* selection;
@@ -257,6 +263,7 @@ TEST_F(SoundsTest, SoundSetsReplaceTheWavesTheyHold)
         {"../Outside", "Sounds/pair.wav"},
         {"..", "Sounds/pair.wav"},
         {".", "Sounds/pair.wav"},
+        {"Linked", "Sounds/pair.wav"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selection);

@@ -180,6 +180,27 @@ TEST_F(PlayerFilesTest, APlayerWhoseOwnRecordIsDamagedStartsAnewUnderTheSameName
     }
 }
 
+// A name chosen anew had no record to lose: the player is told that another record of the file
+// was set aside, and where the file as it was is kept, not that the new player's own was damaged.
+TEST_F(PlayerFilesTest, ABrandNewNameIsToldThatAnotherRecordWasSetAside)
+{
+    WritePlayers(kUsers, {"Player 1", "Bob", "Cy"});
+    QByteArray bytes = ReadFile(kUsers);
+    bytes[records::kPlayerSlotLength] = '\xff';
+    bytes[records::kPlayerSlotLength + 1] = '\x7f';
+    WriteFile(kUsers, bytes);
+    Choose(QStringLiteral("Zed"));
+    EXPECT_EQ(HumanPlayer.Name, QStringLiteral("Zed"));
+    EXPECT_EQ(HumanPlayer.RecordNumber, 3);
+    const QString copy = kUsers + QStringLiteral(".damaged");
+    EXPECT_EQ(ReadFile(copy), bytes);
+    ASSERT_EQ(platform::AskedDialogs().size(), 1u);
+    EXPECT_EQ(platform::AskedDialogs()[0].text,
+              QStringLiteral("Another record of the player file %1 was damaged and could not be read: it was set "
+                             "aside.\r\nThe file as it was is kept as %2.")
+                  .arg(PathOf(kUsers), PathOf(copy)));
+}
+
 // Without a copy of the damaged file nothing is rebuilt: the search goes on past the record that
 // cannot be read, which stays in the file as it is.
 TEST_F(PlayerFilesTest, WhenNoCopyCanBeKeptTheDamagedFileStaysAsItIs)

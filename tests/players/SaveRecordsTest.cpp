@@ -274,6 +274,31 @@ TEST_F(SaveRecordsTest, ARosterCutShortGetsTheDefaultRecordsOfTheSlotsItLacks)
                                            "Turkey Man", "Special K"}));
 }
 
+// The unfinished game's opponent is loaded by name, before any name of the roster is looked up:
+// in a roster file cut short it keeps its own slot (its strength), and no slot is given its
+// name a second time when the missing slots are filled.
+TEST_F(SaveRecordsTest, AnOpponentLoadedByNameFromARosterCutShortKeepsItsSlot)
+{
+    const QString roster = QStringLiteral("cmc.dat");
+    QStringList defaults;
+    for (int slot = 1; slot <= 10; ++slot) defaults << DefaultOpponentName(slot);
+    WritePlayers(roster, defaults);
+    const QByteArray whole = ReadFile(roster);
+    ComputerFile = roster;
+    for (const qsizetype size : {0, 4080, 8260, 14280, 20400}) {
+        SCOPED_TRACE(size);
+        WriteFile(roster, whole.left(size));
+        ComputerPlayer = {};
+        HumanPlayer.Game.OpponentName = QStringLiteral("Dr. Evil");
+        LoadOrCreatePlayer(ComputerPlayer, ComputerCounters, ComputerExtension, HumanPlayer.Game.OpponentName, roster,
+                           QStringLiteral("cmc2.dat"));
+        EXPECT_EQ(ComputerPlayer.RecordNumber, 6);
+        SaveComputerOpponent();
+        for (int slot = 1; slot <= 10; ++slot) ComputerOpponentName(slot);
+        EXPECT_EQ(NamesIn(roster), defaults);
+    }
+}
+
 TEST_F(SaveRecordsTest, ARepairKeepsEveryReadableRecordOfALongFile)
 {
     QStringList names;

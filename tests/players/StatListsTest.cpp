@@ -173,6 +173,26 @@ TEST_F(StatListsTest, BestPeggingComesFromTheExtensionRecordOfTheSameNumber)
     EXPECT_FALSE(QFile::exists(PathOf("cmc2.dat")));  // looking creates no extension file
 }
 
+// A record that cannot be read is passed over: the players after it are listed, each with the
+// extension record of its own number, and the file stays as it is.
+TEST_F(StatListsTest, AnUnreadableRecordIsSkippedAndThePlayersAfterItAreListed)
+{
+    WriteRecords(QStringLiteral("cmu.dat"), {Named("Ann"), Named("Bob"), Named("Cy")});
+    QByteArray bytes = ReadFile(QStringLiteral("cmu.dat"));
+    bytes[records::kPlayerSlotLength] = '\xff';
+    bytes[records::kPlayerSlotLength + 1] = '\x7f';
+    WriteFile(QStringLiteral("cmu.dat"), bytes);
+    ExtensionRecord ann, bob, cy;
+    bob.BestPointsPegging = 20;
+    cy.BestPointsPegging = 9;
+    WriteFile(QStringLiteral("cmu2.dat"), records::EncodeExtensionRecord(ann) + records::EncodeExtensionRecord(bob) +
+                                              records::EncodeExtensionRecord(cy));
+    BuildStatLists(false);
+    EXPECT_EQ(StatPlayerCount, 2);
+    EXPECT_EQ(Rows(kBestPointsPegging), QStringList({"Cy=9", "Ann=0"}));
+    EXPECT_EQ(ReadFile(QStringLiteral("cmu.dat")), bytes);
+}
+
 TEST_F(StatListsTest, AnEmptyListKeepsOneBlankRowAndNoPlayers)
 {
     BuildStatLists(false);
