@@ -522,6 +522,9 @@ const std::vector<FrenchRow>& Rows()
         {QStringLiteral("Brannock is already open on the player files in %1."),
          QStringLiteral("Brannock est d\u00e9j\u00e0 ouvert sur les fichiers de joueurs de %1.")},
         {QStringLiteral("Unable to open file"), QStringLiteral("Impossible d'ouvrir le fichier")},
+
+        // The refused opponent names and sound imports
+        {QStringLiteral("is the name of the current player"), QStringLiteral("est le nom du joueur actuel")},
     };
     return rows;
 }

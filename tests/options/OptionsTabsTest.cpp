@@ -413,6 +413,35 @@ TEST_F(OptionsTest, OpponentNamesThatWouldClashAreRefused)
     EXPECT_EQ(OpponentNameProblem(QStringLiteral("Brannock"), 0, {QStringLiteral("Brannock")}), QString());
 }
 
+TEST_F(OptionsTest, OpponentNamesTheFilesCannotHoldOrThePlayerHasAreRefused)
+{
+    FrmOptions& f = Open();
+    const struct {
+        int box;
+        const char* typed;  // UTF-8
+        QString message;
+    } cases[] = {
+        {1, "Доктор Зло", Translate("A name may not hold the character %1.").arg(QStringLiteral("Д"))},
+        {2, "Доктор Зла", Translate("A name may not hold the character %1.").arg(QStringLiteral("Д"))},
+        {3, "Dr \U0001F600", Translate("A name may not hold the character %1.").arg(QStringLiteral("\U0001F600"))},
+        {4, "ANN", QStringLiteral("ANN ") + Translate("is the name of the current player") + "."},
+        {5, "Zoë Ærø", {}},  // the files' own characters
+    };
+    for (const auto& c : cases) f.txtComputerPlayer[static_cast<size_t>(c.box)]->setText(QString::fromUtf8(c.typed));
+    f.cmdApply->click();
+    QStringList asked;
+    for (const auto& d : platform::AskedDialogs()) asked << d.text;
+    QStringList expected;
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        if (!c.message.isEmpty()) expected << c.message;
+        EXPECT_EQ(StoredName(c.box + 1), c.message.isEmpty() ? typed : DefaultOpponentName(c.box + 1));
+        EXPECT_EQ(f.txtComputerPlayer[static_cast<size_t>(c.box)]->text(), typed);
+    }
+    EXPECT_EQ(asked, expected);
+}
+
 TEST_F(OptionsTest, ARenamedRecordGoesBackToItsOwnSlotWhateverNumberItCarries)
 {
     {
