@@ -525,6 +525,8 @@ const std::vector<FrenchRow>& Rows()
 
         // The refused opponent names and sound imports
         {QStringLiteral("is the name of the current player"), QStringLiteral("est le nom du joueur actuel")},
+        {QStringLiteral("The file is not a sound the game can play; the set keeps the sound it had."),
+         QStringLiteral("Le fichier n'est pas un son que le jeu peut jouer ; le jeu de sons garde le son qu'il avait.")},
     };
     return rows;
 }

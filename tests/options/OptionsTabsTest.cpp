@@ -10,6 +10,7 @@
 #include "players/RecordCodec.h"
 
 #include <QCheckBox>
+#include <QDataStream>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -199,6 +200,23 @@ TEST_F(OptionsTest, TheSelectionTextFollowsTheTicks)
     EXPECT_EQ(f.lblSoundDirSelection->Caption(), QStringLiteral("(Default); Party"));
 }
 
+// A short wave that plays: 8-bit mono PCM, its samples all Sample (so two waves can be told apart).
+QByteArray PlayableWave(char sample)
+{
+    const QByteArray samples(64, sample);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples.size());
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000) << quint16(1) << quint16(8);
+    out.writeRawData("data", 4);
+    out << quint32(samples.size());
+    out.writeRawData(samples.constData(), static_cast<int>(samples.size()));
+    return bytes;
+}
+
 // Opens the browser for sound row Row, in the folder Folder, with File chosen.
 void BrowseTo(FrmOptions& f, int row, const QString& folder, const QString& file)
 {
@@ -217,7 +235,7 @@ TEST_F(OptionsTest, AnImportFromTheDefaultsMakesTheNextNumberedSetOfThePlayer)
     QTemporaryDir source;
     QFile wave(source.filePath(QStringLiteral("Applause.WAV")));
     ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
-    wave.write("RIFF-applause");
+    wave.write(PlayableWave('a'));
     wave.close();
     QFile(source.filePath(QStringLiteral("notes.txt"))).open(QIODevice::WriteOnly);
 
@@ -243,7 +261,7 @@ TEST_F(OptionsTest, AnImportFromTheDefaultsMakesTheNextNumberedSetOfThePlayer)
     EXPECT_FALSE(f.cmdApply->isHidden());
     EXPECT_TRUE(f.cmdApply->isEnabled());
     const QString target = AppFolder + QStringLiteral("Sounds/Ann 02/Ann 02_pair.wav");
-    EXPECT_EQ(Contents(target), QByteArray("RIFF-applause"));
+    EXPECT_EQ(Contents(target), PlayableWave('a'));
     EXPECT_EQ(Contents(AppFolder + QStringLiteral("Sounds/pair.wav")), QByteArray("RIFF"));  // the default stays
     EXPECT_EQ(f.lstCribSounds->currentItem()->text(), QStringLiteral("Ann 02"));
     EXPECT_EQ(f.lstCribSounds->currentItem()->checkState(), Qt::Unchecked);
@@ -266,7 +284,7 @@ TEST_F(OptionsTest, AnImportIntoASetReplacesItsFileForTheRowsOwnSlot)
     QTemporaryDir source;
     QFile wave(source.filePath(QStringLiteral("allez.wav")));
     ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
-    wave.write("new");
+    wave.write(PlayableWave('n'));
     wave.close();
     FrmOptions& f = Open();
     const auto french = f.lstCribSounds->findItems(QStringLiteral("French"), Qt::MatchExactly);
@@ -276,14 +294,14 @@ TEST_F(OptionsTest, AnImportIntoASetReplacesItsFileForTheRowsOwnSlot)
     ASSERT_EQ(f.lsvSounds->item(3)->text(), QStringLiteral("French go *"));
     BrowseTo(f, 3, source.path(), QStringLiteral("allez.wav"));
     f.cmdOk->click();
-    EXPECT_EQ(Contents(AppFolder + QStringLiteral("Sounds/French/French_French_go.wav")), QByteArray("new"));
+    EXPECT_EQ(Contents(AppFolder + QStringLiteral("Sounds/French/French_French_go.wav")), PlayableWave('n'));
     EXPECT_FALSE(QFileInfo::exists(AppFolder + QStringLiteral("Sounds/French/French_go.wav")));
     EXPECT_EQ(QDir(AppFolder + QStringLiteral("Sounds/French")).entryList(QDir::Files).size(), 1);
 
     // Choosing the very file the set already plays for the slot leaves it in place.
     BrowseTo(f, 3, AppFolder + QStringLiteral("Sounds/French"), QStringLiteral("French_French_go.wav"));
     f.cmdOk->click();
-    EXPECT_EQ(Contents(AppFolder + QStringLiteral("Sounds/French/French_French_go.wav")), QByteArray("new"));
+    EXPECT_EQ(Contents(AppFolder + QStringLiteral("Sounds/French/French_French_go.wav")), PlayableWave('n'));
     EXPECT_TRUE(platform::AskedDialogs().empty());
 }
 
@@ -322,6 +340,54 @@ TEST_F(OptionsTest, AFailedImportKeepsTheOldFileAndRowAndSaysSo)
     EXPECT_TRUE(f.IsUnloaded());
 }
 
+TEST_F(OptionsTest, AFileThatDoesNotPlayIsRefusedAndTheSlotKeepsItsSoundAndRow)
+{
+    QTemporaryDir source;
+    const struct {
+        const char* file;
+        QByteArray bytes;
+    } files[] = {{"notwave.wav", "This is a text file, not a sound.\n"},
+                 {"empty.wav", {}},
+                 {"cut.wav", PlayableWave('x').left(20)},
+                 {"header.wav", QByteArrayLiteral("RIFF\x24\0\0\0WAVEfmt ")}};
+    for (const auto& file : files) {
+        QFile out(source.filePath(QString::fromLatin1(file.file)));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file.bytes);
+    }
+    const QStringList setsBefore = QDir(AppFolder + QStringLiteral("Sounds")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    FrmOptions& f = Open();
+    // Into a set of the player's own (its click row without a wave of the set, its pair row with
+    // one) and from the defaults, where an import would make a new set.
+    for (const int set : {2, 0}) {
+        f.lstCribSounds->setCurrentRow(set);
+        const QString setName = f.lstCribSounds->currentItem()->text();
+        for (const int row : {0, 1}) {
+            for (const auto& file : files) {
+                SCOPED_TRACE((setName + QLatin1Char(' ') + QString::number(row) + QLatin1Char(' ') + QLatin1String(file.file)).toStdString());
+                const QString caption = f.lsvSounds->item(row)->text();
+                const QString path = f.lsvSounds->item(row)->data(Qt::UserRole).toString();
+                platform::ClearAskedDialogs();
+                BrowseTo(f, row, source.path(), QString::fromLatin1(file.file));
+                f.cmdOk->click();
+                ASSERT_EQ(platform::AskedDialogs().size(), 1u);
+                const QString message = platform::AskedDialogs()[0].text;
+                EXPECT_TRUE(message.startsWith(
+                    Translate("The file is not a sound the game can play; the set keeps the sound it had.") + "\n\n"))
+                    << message.toStdString();
+                EXPECT_TRUE(message.contains(QLatin1String(file.file)));
+                EXPECT_EQ(f.lstCribSounds->currentItem()->text(), setName);
+                EXPECT_EQ(f.lsvSounds->item(row)->text(), caption);
+                EXPECT_EQ(f.lsvSounds->item(row)->data(Qt::UserRole).toString(), path);
+            }
+        }
+    }
+    EXPECT_EQ(QDir(AppFolder + QStringLiteral("Sounds/Party")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Party_pair.wav"});
+    EXPECT_EQ(Contents(AppFolder + QStringLiteral("Sounds/Party/Party_pair.wav")), QByteArray("RIFF"));
+    EXPECT_EQ(QDir(AppFolder + QStringLiteral("Sounds")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), setsBefore);
+}
+
 TEST_F(OptionsTest, ANewSetNameIsCleanedAndStaysInsideTheSoundsFolder)
 {
     const struct {
@@ -336,6 +402,7 @@ TEST_F(OptionsTest, ANewSetNameIsCleanedAndStaysInsideTheSoundsFolder)
     QTemporaryDir source;
     QFile wave(source.filePath(QStringLiteral("a.wav")));
     ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
+    wave.write(PlayableWave('a'));
     wave.close();
     FrmOptions& f = Open();
     BrowseTo(f, 1, source.path(), QStringLiteral("a.wav"));
