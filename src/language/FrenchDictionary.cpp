@@ -527,6 +527,11 @@ const std::vector<FrenchRow>& Rows()
         {QStringLiteral("Another record of the player file %1 was damaged and could not be read: it was set aside."),
          QStringLiteral("Un autre enregistrement du fichier de joueurs %1 \u00e9tait endommag\u00e9 et n'a pas pu \u00eatre lu : il a "
                         "\u00e9t\u00e9 mis de c\u00f4t\u00e9.")},
+
+        // The refused opponent names and sound imports
+        {QStringLiteral("is the name of the current player"), QStringLiteral("est le nom du joueur actuel")},
+        {QStringLiteral("The file is not a sound the game can play; the set keeps the sound it had."),
+         QStringLiteral("Le fichier n'est pas un son que le jeu peut jouer ; le jeu de sons garde le son qu'il avait.")},
     };
     return rows;
 }

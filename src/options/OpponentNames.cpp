@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/RecordFile.h"
 #include "players/PlayerData.h"
+#include "players/Players.h"
 #include "players/RecordCodec.h"
 
 #include <QFileInfo>
@@ -58,10 +59,14 @@ void ShowNameBox(FrmOptions& f, size_t k, bool filled)
 
 QString OpponentNameProblem(const QString& name, int index, const std::array<QString, 10>& names)
 {
+    // The roster file holds names as a player file does.
+    if (const QString problem = PlayerNameProblem(name); !problem.isEmpty()) return problem;
     for (const char* key : kComposedKeys)
         if (name.compare(QLatin1String(key), Qt::CaseInsensitive) == 0)
             return name + QLatin1Char(' ') + Translate(QStringLiteral("cannot be the name of a computer opponent")) +
                    QLatin1Char('.');
+    if (name.compare(HumanPlayer.Name, Qt::CaseInsensitive) == 0)
+        return name + QLatin1Char(' ') + Translate(QStringLiteral("is the name of the current player")) + QLatin1Char('.');
     for (int j = 0; j < static_cast<int>(names.size()); ++j)
         if (j != index && names[static_cast<size_t>(j)].compare(name, Qt::CaseInsensitive) == 0)
             return name + QLatin1Char(' ') + Translate(QStringLiteral("is already the name of another computer opponent")) +

@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/RecordFile.h"
 #include "platform/Settings.h"
+#include "platform/Sound.h"
 
 #include <QDir>
 #include <QFile>
@@ -352,6 +353,14 @@ void FrmOptions::ImportSoundFile()
     const int slot = chosen->data(kSlotRole).toInt();
     if (slot < 0 || slot >= static_cast<int>(kSoundSlots.size())) return;
     const QString wave = QString::fromLatin1(kSoundSlots[static_cast<size_t>(slot)].wave);
+    // A file that would play nothing is refused before any set is made or file copied (one that
+    // has gone is reported by the copy).
+    if (QString why; QFileInfo(source).isFile() && !platform::WaveDecodes(source, &why)) {
+        platform::MsgBox(Translate(QStringLiteral("The file is not a sound the game can play; the set keeps the sound it had.")) +
+                             QStringLiteral("\n\n") + QDir::toNativeSeparators(source) + QStringLiteral("\n") + why,
+                         platform::vbExclamation, QStringLiteral("Brannock"));
+        return;
+    }
 
     const int current = lstCribSounds->currentRow();
     QString set = current >= 2 ? lstCribSounds->item(current)->text() : QString();

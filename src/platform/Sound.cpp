@@ -317,6 +317,28 @@ bool PlayWave(const QString& path, long flags)
     return true;
 }
 
+bool WaveDecodes(const QString& path, QString* why)
+{
+    const QByteArray file = QFile::encodeName(ResolvePath(path));
+    if (AudioReady()) {
+        if (Mix_Chunk* chunk = Mix_LoadWAV(file.constData())) {
+            Mix_FreeChunk(chunk);
+            return true;
+        }
+    } else {
+        // Without an audio device the mixer loads nothing; SDL reads the wave on its own.
+        SDL_AudioSpec spec;
+        Uint8* samples = nullptr;
+        Uint32 length = 0;
+        if (SDL_LoadWAV(file.constData(), &spec, &samples, &length)) {
+            SDL_FreeWAV(samples);
+            return true;
+        }
+    }
+    if (why) *why = QString::fromUtf8(SDL_GetError());
+    return false;
+}
+
 void StopWave()
 {
     if (gRecording) {

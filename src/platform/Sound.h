@@ -22,6 +22,9 @@ constexpr long SND_NOSTOP = 0x0010;
 bool PlayWave(const QString& path, long flags);
 void StopWave();
 bool WavePlaying();
+// Whether a wave file decodes into a sound PlayWave can play; when it does not, Why gets the
+// decoder's reason. The file is only read, never played (in tests too).
+bool WaveDecodes(const QString& path, QString* why);
 
 // Sends a music command string; the reply text (for STATUS), "" otherwise. Unknown aliases or
 // commands give an error reply that is not "stopped".

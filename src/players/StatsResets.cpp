@@ -128,8 +128,13 @@ void ResetAllAverages(bool online, bool resetTrophies)
     SavePlayerRecord(HumanPlayer, HumanCounters, HumanExtension, QStringLiteral("cmu.dat"), QStringLiteral("cmu2.dat"), true,
                      resetTrophies);
     if (online) {
-        SavePlayerRecord(ComputerPlayer, ComputerCounters, ComputerExtension, QStringLiteral("cmo.dat"),
-                         QStringLiteral("cmo2.dat"), true, resetTrophies);
+        // The on-line files get a reset copy of the opponent: the opponent in memory is saved
+        // into the roster file again when the lists are rebuilt, and that file is left as it is.
+        PlayerRecord opponent = ComputerPlayer;
+        GameCounters counters = ComputerCounters;
+        ExtensionRecord extension = ComputerExtension;
+        SavePlayerRecord(opponent, counters, extension, QStringLiteral("cmo.dat"), QStringLiteral("cmo2.dat"), true,
+                         resetTrophies);
         ResetOnlineComputerStats(resetTrophies);
     } else {
         SavePlayerRecord(ComputerPlayer, ComputerCounters, ComputerExtension, QStringLiteral("cmc.dat"),

@@ -9,7 +9,8 @@ void ResetComputerStats(bool resetTrophies);
 // The on-line reset (and trophies with ResetTrophies) of every record of "cmo.dat".
 void ResetOnlineComputerStats(bool resetTrophies);
 
-// The three resets the statistics window offers; Online sends the opponent's records to the
-// on-line computer files.
+// The three resets the statistics window offers; Online sends a reset copy of the opponent's
+// records to the on-line computer files, and the opponent in memory and the roster files stay as
+// they were.
 void ResetMyAverages();
 void ResetAllAverages(bool online, bool resetTrophies);

@@ -264,6 +264,10 @@ TEST_F(FrenchDictionaryTest, TheMessagesTheProgramAddedHaveFrenchTexts)
     // Placeholders survive the translation.
     EXPECT_TRUE(T("A name may be at most %1 characters long.").contains(QStringLiteral("%1")));
     EXPECT_TRUE(T("A name may not hold the character %1.").contains(QStringLiteral("%1")));
+    // The refusals of an opponent's name and of a sound import.
+    for (const char* key : {"is the name of the current player",
+                            "The file is not a sound the game can play; the set keeps the sound it had."})
+        EXPECT_FALSE(TranslateFrench(QString::fromUtf8(key)).isEmpty()) << key;
 }
 
 TEST_F(FrenchDictionaryTest, EnglishStaysEnglishAndAnUnknownKeyComesBack)

@@ -11,6 +11,7 @@
 
 #include <QAbstractFileIconProvider>
 #include <QCheckBox>
+#include <QDataStream>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -220,6 +221,23 @@ TEST_F(OptionsTest, TheSelectionTextFollowsTheTicks)
     EXPECT_EQ(f.lblSoundDirSelection->Caption(), QStringLiteral("(Default); Party"));
 }
 
+// A short wave that plays: 8-bit mono PCM, its samples all Sample (so two waves can be told apart).
+QByteArray PlayableWave(char sample)
+{
+    const QByteArray samples(64, sample);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples.size());
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000) << quint16(1) << quint16(8);
+    out.writeRawData("data", 4);
+    out << quint32(samples.size());
+    out.writeRawData(samples.constData(), static_cast<int>(samples.size()));
+    return bytes;
+}
+
 // Opens the browser for sound row Row, in the folder Folder, with File chosen.
 void BrowseTo(FrmOptions& f, int row, const QString& folder, const QString& file)
 {
@@ -273,7 +291,7 @@ TEST_F(OptionsTest, AnImportFromTheDefaultsMakesTheNextNumberedSetOfThePlayer)
     QTemporaryDir source;
     QFile wave(source.filePath(QStringLiteral("Applause.WAV")));
     ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
-    wave.write("RIFF-applause");
+    wave.write(PlayableWave('a'));
     wave.close();
     QFile(source.filePath(QStringLiteral("notes.txt"))).open(QIODevice::WriteOnly);
 
@@ -299,7 +317,7 @@ TEST_F(OptionsTest, AnImportFromTheDefaultsMakesTheNextNumberedSetOfThePlayer)
     EXPECT_FALSE(f.cmdApply->isHidden());
     EXPECT_TRUE(f.cmdApply->isEnabled());
     const QString target = AppFolder + QStringLiteral("Sounds/Ann 02/Ann 02_pair.wav");
-    EXPECT_EQ(Contents(target), QByteArray("RIFF-applause"));
+    EXPECT_EQ(Contents(target), PlayableWave('a'));
     EXPECT_EQ(Contents(AppFolder + QStringLiteral("Sounds/pair.wav")), QByteArray("RIFF"));  // the default stays
     EXPECT_EQ(f.lstCribSounds->currentItem()->text(), QStringLiteral("Ann 02"));
     EXPECT_EQ(f.lstCribSounds->currentItem()->checkState(), Qt::Unchecked);
@@ -322,7 +340,7 @@ TEST_F(OptionsTest, AnImportIntoASetReplacesItsFileForTheRowsOwnSlot)
     QTemporaryDir source;
     QFile wave(source.filePath(QStringLiteral("allez.wav")));
     ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
-    wave.write("new");
+    wave.write(PlayableWave('n'));
     wave.close();
     FrmOptions& f = Open();
     const auto french = f.lstCribSounds->findItems(QStringLiteral("French"), Qt::MatchExactly);
@@ -332,14 +350,14 @@ TEST_F(OptionsTest, AnImportIntoASetReplacesItsFileForTheRowsOwnSlot)
     ASSERT_EQ(f.lsvSounds->item(3)->text(), QStringLiteral("French go *"));
     BrowseTo(f, 3, source.path(), QStringLiteral("allez.wav"));
     f.cmdOk->click();
-    EXPECT_EQ(Contents(AppFolder + QStringLiteral("Sounds/French/French_French_go.wav")), QByteArray("new"));
+    EXPECT_EQ(Contents(AppFolder + QStringLiteral("Sounds/French/French_French_go.wav")), PlayableWave('n'));
     EXPECT_FALSE(QFileInfo::exists(AppFolder + QStringLiteral("Sounds/French/French_go.wav")));
     EXPECT_EQ(QDir(AppFolder + QStringLiteral("Sounds/French")).entryList(QDir::Files).size(), 1);
 
     // Choosing the very file the set already plays for the slot leaves it in place.
     BrowseTo(f, 3, AppFolder + QStringLiteral("Sounds/French"), QStringLiteral("French_French_go.wav"));
     f.cmdOk->click();
-    EXPECT_EQ(Contents(AppFolder + QStringLiteral("Sounds/French/French_French_go.wav")), QByteArray("new"));
+    EXPECT_EQ(Contents(AppFolder + QStringLiteral("Sounds/French/French_French_go.wav")), PlayableWave('n'));
     EXPECT_TRUE(platform::AskedDialogs().empty());
 }
 
@@ -378,6 +396,54 @@ TEST_F(OptionsTest, AFailedImportKeepsTheOldFileAndRowAndSaysSo)
     EXPECT_TRUE(f.IsUnloaded());
 }
 
+TEST_F(OptionsTest, AFileThatDoesNotPlayIsRefusedAndTheSlotKeepsItsSoundAndRow)
+{
+    QTemporaryDir source;
+    const struct {
+        const char* file;
+        QByteArray bytes;
+    } files[] = {{"notwave.wav", "This is a text file, not a sound.\n"},
+                 {"empty.wav", {}},
+                 {"cut.wav", PlayableWave('x').left(20)},
+                 {"header.wav", QByteArrayLiteral("RIFF\x24\0\0\0WAVEfmt ")}};
+    for (const auto& file : files) {
+        QFile out(source.filePath(QString::fromLatin1(file.file)));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file.bytes);
+    }
+    const QStringList setsBefore = QDir(AppFolder + QStringLiteral("Sounds")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    FrmOptions& f = Open();
+    // Into a set of the player's own (its click row without a wave of the set, its pair row with
+    // one) and from the defaults, where an import would make a new set.
+    for (const int set : {2, 0}) {
+        f.lstCribSounds->setCurrentRow(set);
+        const QString setName = f.lstCribSounds->currentItem()->text();
+        for (const int row : {0, 1}) {
+            for (const auto& file : files) {
+                SCOPED_TRACE((setName + QLatin1Char(' ') + QString::number(row) + QLatin1Char(' ') + QLatin1String(file.file)).toStdString());
+                const QString caption = f.lsvSounds->item(row)->text();
+                const QString path = f.lsvSounds->item(row)->data(Qt::UserRole).toString();
+                platform::ClearAskedDialogs();
+                BrowseTo(f, row, source.path(), QString::fromLatin1(file.file));
+                f.cmdOk->click();
+                ASSERT_EQ(platform::AskedDialogs().size(), 1u);
+                const QString message = platform::AskedDialogs()[0].text;
+                EXPECT_TRUE(message.startsWith(
+                    Translate("The file is not a sound the game can play; the set keeps the sound it had.") + "\n\n"))
+                    << message.toStdString();
+                EXPECT_TRUE(message.contains(QLatin1String(file.file)));
+                EXPECT_EQ(f.lstCribSounds->currentItem()->text(), setName);
+                EXPECT_EQ(f.lsvSounds->item(row)->text(), caption);
+                EXPECT_EQ(f.lsvSounds->item(row)->data(Qt::UserRole).toString(), path);
+            }
+        }
+    }
+    EXPECT_EQ(QDir(AppFolder + QStringLiteral("Sounds/Party")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Party_pair.wav"});
+    EXPECT_EQ(Contents(AppFolder + QStringLiteral("Sounds/Party/Party_pair.wav")), QByteArray("RIFF"));
+    EXPECT_EQ(QDir(AppFolder + QStringLiteral("Sounds")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), setsBefore);
+}
+
 TEST_F(OptionsTest, ANewSetNameIsCleanedAndStaysInsideTheSoundsFolder)
 {
     const struct {
@@ -392,6 +458,7 @@ TEST_F(OptionsTest, ANewSetNameIsCleanedAndStaysInsideTheSoundsFolder)
     QTemporaryDir source;
     QFile wave(source.filePath(QStringLiteral("a.wav")));
     ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
+    wave.write(PlayableWave('a'));
     wave.close();
     FrmOptions& f = Open();
     BrowseTo(f, 1, source.path(), QStringLiteral("a.wav"));
@@ -467,6 +534,35 @@ TEST_F(OptionsTest, OpponentNamesThatWouldClashAreRefused)
     }
     EXPECT_TRUE(f.cmdApply->isEnabled());  // refused names still differ
     EXPECT_EQ(OpponentNameProblem(QStringLiteral("Brannock"), 0, {QStringLiteral("Brannock")}), QString());
+}
+
+TEST_F(OptionsTest, OpponentNamesTheFilesCannotHoldOrThePlayerHasAreRefused)
+{
+    FrmOptions& f = Open();
+    const struct {
+        int box;
+        const char* typed;  // UTF-8
+        QString message;
+    } cases[] = {
+        {1, "Доктор Зло", Translate("A name may not hold the character %1.").arg(QStringLiteral("Д"))},
+        {2, "Доктор Зла", Translate("A name may not hold the character %1.").arg(QStringLiteral("Д"))},
+        {3, "Dr \U0001F600", Translate("A name may not hold the character %1.").arg(QStringLiteral("\U0001F600"))},
+        {4, "ANN", QStringLiteral("ANN ") + Translate("is the name of the current player") + "."},
+        {5, "Zoë Ærø", {}},  // the files' own characters
+    };
+    for (const auto& c : cases) f.txtComputerPlayer[static_cast<size_t>(c.box)]->setText(QString::fromUtf8(c.typed));
+    f.cmdApply->click();
+    QStringList asked;
+    for (const auto& d : platform::AskedDialogs()) asked << d.text;
+    QStringList expected;
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        if (!c.message.isEmpty()) expected << c.message;
+        EXPECT_EQ(StoredName(c.box + 1), c.message.isEmpty() ? typed : DefaultOpponentName(c.box + 1));
+        EXPECT_EQ(f.txtComputerPlayer[static_cast<size_t>(c.box)]->text(), typed);
+    }
+    EXPECT_EQ(asked, expected);
 }
 
 TEST_F(OptionsTest, ARenamedRecordGoesBackToItsOwnSlotWhateverNumberItCarries)

@@ -452,29 +452,53 @@ TEST_F(StatsWindowTest, ResetsAskFirstAndNoChangesNothing)
 
 TEST_F(StatsWindowTest, AllAveragesOnLineSendTheOpponentToTheOnlineFileAndLeaveTheRosterFile)
 {
-    WriteFullRoster(QStringLiteral("cmc.dat"), QStringLiteral("cmc2.dat"), 10);
-    ComputerPlayer = RecordAt(QStringLiteral("cmc.dat"), 2);
-    HumanPlayer.Game.OpponentName = ComputerPlayer.Name;
-    FrmStats& f = Open();
-    f.mnuNetworkMode_Click();
-    const QByteArray roster = ReadFile(QStringLiteral("cmc.dat"));
-    platform::ClearAskedDialogs();
-    platform::PushMsgBoxAnswer(platform::vbYes);
-    f.mnuReset_Click();
-    ASSERT_EQ(platform::AskedDialogs().size(), 2u);
-    EXPECT_EQ(platform::AskedDialogs()[0].text,
-              QStringLiteral("Are you sure you want to reset ALL averages?\r\n\r\n         Trophies will remain intact."));
-    EXPECT_EQ(platform::AskedDialogs()[1].title, QStringLiteral("Reset All Averages"));
-    EXPECT_EQ(platform::AskedDialogs()[1].style, platform::vbOKOnly);
-    const PlayerRecord online = RecordAt(QStringLiteral("cmo.dat"), 2);
-    EXPECT_EQ(online.Name, QStringLiteral("Opponent 2"));
-    EXPECT_EQ(online.Wins, 0);
-    EXPECT_EQ(online.Trophies, samples::FilledPlayerRecord(2, {}).Trophies);
-    EXPECT_EQ(RecordAt(QStringLiteral("cmu.dat"), 1).Wins, 0);
-    EXPECT_EQ(RecordAt(QStringLiteral("cmu.dat"), 1).Trophies, 1);
-    // The roster file is read again after the reset (saving the opponent there) but not reset.
-    EXPECT_EQ(RecordAt(QStringLiteral("cmc.dat"), 5).Wins, samples::FilledPlayerRecord(5, {}).Wins);
-    EXPECT_EQ(ReadFile(QStringLiteral("cmc.dat")).size(), roster.size());
+    const struct {
+        void (FrmStats::*command)();
+        const char* title;
+        bool trophies;
+    } resets[] = {{&FrmStats::mnuReset_Click, "Reset All Averages", false},
+                  {&FrmStats::mnuResetTrophies_Click, "Reset All Averages and Trophies", true}};
+    for (const auto& reset : resets) {
+        SCOPED_TRACE(reset.title);
+        QFile::remove(PathOf("cmo.dat"));
+        WriteFullRoster(QStringLiteral("cmc.dat"), QStringLiteral("cmc2.dat"), 10);
+        LoadOrCreatePlayer(HumanPlayer, HumanCounters, HumanExtension, QStringLiteral("Player 1"), QStringLiteral("cmu.dat"),
+                           QStringLiteral("cmu2.dat"));
+        ComputerPlayer = RecordAt(QStringLiteral("cmc.dat"), 2);
+        ComputerExtension = ExtensionAt(QStringLiteral("cmc2.dat"), 2);
+        HumanPlayer.Game.OpponentName = ComputerPlayer.Name;
+        FrmStats& f = Open();
+        f.mnuNetworkMode_Click();
+        const QByteArray roster = ReadFile(QStringLiteral("cmc.dat"));
+        const QByteArray rosterExtensions = ReadFile(QStringLiteral("cmc2.dat"));
+        const PlayerRecord opponent = ComputerPlayer;
+        platform::ClearAskedDialogs();
+        platform::PushMsgBoxAnswer(platform::vbYes);
+        (f.*reset.command)();
+        ASSERT_EQ(platform::AskedDialogs().size(), 2u);
+        if (!reset.trophies) {
+            EXPECT_EQ(platform::AskedDialogs()[0].text,
+                      QStringLiteral("Are you sure you want to reset ALL averages?\r\n\r\n         Trophies will remain intact."));
+        }
+        EXPECT_EQ(platform::AskedDialogs()[1].title, QString::fromLatin1(reset.title));
+        EXPECT_EQ(platform::AskedDialogs()[1].style, platform::vbOKOnly);
+        const PlayerRecord online = RecordAt(QStringLiteral("cmo.dat"), 2);
+        EXPECT_EQ(online.Name, QStringLiteral("Opponent 2"));
+        EXPECT_EQ(online.Wins, 0);
+        EXPECT_EQ(online.Trophies, reset.trophies ? 0 : samples::FilledPlayerRecord(2, {}).Trophies);
+        EXPECT_EQ(RecordAt(QStringLiteral("cmu.dat"), 1).Wins, 0);
+        EXPECT_EQ(RecordAt(QStringLiteral("cmu.dat"), 1).Trophies, reset.trophies ? 0 : 1);
+        // The roster file is read again after the reset (saving the opponent there), but every
+        // record in it, the current opponent's included, stays as it was.
+        EXPECT_EQ(RecordAt(QStringLiteral("cmc.dat"), 5).Wins, samples::FilledPlayerRecord(5, {}).Wins);
+        EXPECT_EQ(RecordAt(QStringLiteral("cmc.dat"), 2).Trophies, opponent.Trophies);
+        EXPECT_EQ(RecordAt(QStringLiteral("cmc.dat"), 2).MatchesLost, opponent.MatchesLost);
+        EXPECT_EQ(RecordAt(QStringLiteral("cmc.dat"), 2).Wins, opponent.Wins);
+        EXPECT_EQ(ReadFile(QStringLiteral("cmc.dat")), roster);
+        EXPECT_EQ(ReadFile(QStringLiteral("cmc2.dat")), rosterExtensions);
+        EXPECT_EQ(ComputerPlayer.Trophies, opponent.Trophies);
+        UnloadStatsWindow();
+    }
 }
 
 TEST_F(StatsWindowTest, TheCommandShowsTheWindowModallyAndClosingStoresItsPlacementAndTab)
