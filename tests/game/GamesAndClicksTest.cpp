@@ -73,16 +73,19 @@ TEST_F(GamesAndClicksTest, TheCutForDealDecidesTheFirstGameOfAMatchAndEveryGameU
     struct Case {
         int16_t rule;
         std::array<int16_t, 2> gamesWon;
+        bool computerCutsFirst;
     };
-    for (const Case c : {Case{1, {0, 0}}, Case{2, {0, 0}}, Case{0, {2, 2}}, Case{-1, {1, 0}}}) {
+    for (const Case c : {Case{1, {0, 0}, false}, Case{2, {0, 0}, true}, Case{0, {2, 2}, true}, Case{-1, {1, 0}, false}}) {
         HumanExtension.CribRule = c.rule;
         GamesWon = c.gamesWon;
+        FirstCutter = c.computerCutsFirst ? 0 : 1;  // the start of the game turns it
         StartGame(false);
-        EXPECT_TRUE(GameStage == 1 || GameStage == 2) << c.rule;
+        // The player cuts in stage 1; the computer's cut first makes it stage 2.
+        EXPECT_EQ(GameStage, c.computerCutsFirst ? 2 : 1) << c.rule;
         EXPECT_EQ(Prompt(), QStringLiteral("Pick a Card")) << c.rule;
         for (int k = 1; k <= 51; ++k) EXPECT_EQ(frmCrib->imgCard[static_cast<size_t>(k)]->MousePointer(), platform::vbCustom);
         // The computer's card lies in the upper half when it cut first.
-        EXPECT_EQ(frmCrib->imgPlay[1]->Visible(), GameStage == 2) << c.rule;
+        EXPECT_EQ(frmCrib->imgPlay[1]->Visible(), c.computerCutsFirst) << c.rule;
     }
 }
 
@@ -144,6 +147,7 @@ TEST_F(GamesAndClicksTest, AfterAWonMatchTheNextMatchStartsCleanAndItsGamesAreCr
 {
     GamesWon[static_cast<size_t>(PlayerSeat)] = 4;
     (PlayerSeat == 0 ? PegHole1 : PegHole2)[2] = 4;
+    FirstCutter = 1;  // the new match turns it to 0: the player cuts first
     WinGameAndClick(PlayerSeat);
     EXPECT_EQ(HumanPlayer.Trophies + HumanCounters.Trophies, 1);
     EXPECT_EQ(MatchOver, 0);
@@ -151,7 +155,7 @@ TEST_F(GamesAndClicksTest, AfterAWonMatchTheNextMatchStartsCleanAndItsGamesAreCr
     EXPECT_EQ(PegHole1[2], 0);
     EXPECT_EQ(PegHole2[2], 0);
     EXPECT_EQ(GameWinner, -1);
-    EXPECT_TRUE(GameStage == 1 || GameStage == 2);  // the new match's cut for deal is under way
+    EXPECT_EQ(GameStage, 1);  // the new match waits for the player's cut for deal
     EXPECT_EQ(InputBusy, 0);
 
     WinGameAndClick(ComputerSeat());
@@ -164,9 +168,10 @@ TEST_F(GamesAndClicksTest, AStageZeroDeckClickForgetsAWinnerLeftFromTheLastMatch
 {
     GameWinner = static_cast<int16_t>(PlayerSeat);
     Scores[static_cast<size_t>(PlayerSeat)] = 121;
+    FirstCutter = 0;  // the new match turns it to 1: the computer cuts first
     ClickDeck(3);
     EXPECT_EQ(GamesWon, (std::array<int16_t, 2>{0, 0}));
-    EXPECT_TRUE(GameStage == 1 || GameStage == 2);
+    EXPECT_EQ(GameStage, 2);
     EXPECT_EQ(GameWinner, -1);
 }
 
