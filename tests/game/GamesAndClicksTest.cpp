@@ -1,10 +1,17 @@
 // Around the hand: who deals the first hand of a later game by the crib rules, the next hand,
-// the end of a match and the start of the next one, the Re-Deal, the deck's spread, and the
-// clicks that do not fit the stage or the pointers.
+// the end of a match (with its real message and results windows) and the start of the next one,
+// the Re-Deal, the deck's spread, and the clicks that do not fit the stage or the pointers.
 #include "game/HandTest.h"
 #include "language/Language.h"
 #include "platform/Random.h"
+#include "players/frmScores.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <memory>
 
@@ -162,6 +169,68 @@ TEST_F(GamesAndClicksTest, AfterAWonMatchTheNextMatchStartsCleanAndItsGamesAreCr
     EXPECT_EQ(GamesWon[static_cast<size_t>(ComputerSeat())], 1);
     EXPECT_EQ((PlayerSeat == 0 ? PegHole2 : PegHole1)[2], 1);
     EXPECT_EQ(HumanPlayer.Trophies + HumanCounters.Trophies, 1);
+}
+
+// A lost match as the player sees it, with real dialogs: the computer's win is told in a message
+// box, then the tournament results wait, modal over the table, until their own OK button is
+// clicked; only then does the next match begin.
+TEST_F(GamesAndClicksTest, AfterAMatchTheResultsWaitOverTheTableUntilTheirOwnButtonClosesThem)
+{
+    platform::ScriptDialogs(false);
+    const QString opponent = ComputerPlayer.Name;
+    ComputerPlayer.Trophies = 0;
+    GamesWon[static_cast<size_t>(ComputerSeat())] = 4;
+    (PlayerSeat == 0 ? PegHole2 : PegHole1)[2] = 4;
+    FirstCutter = 1;  // the new match turns it to 0: the player cuts first
+    const int shownBefore = FrmScores::ShownCount();
+
+    // What a player sees, answered as a player would once each window is up and active.
+    QStringList messages;
+    bool resultsShown = false, resultsModal = false, resultsTransient = false, resultsOverTheTable = false;
+    bool closedByTheButton = false;
+    std::array<int16_t, 2> gamesWhileShown{};
+    int polls = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (++polls > 4000) {  // a window nobody could answer: end its wait rather than hang the run
+            poll.stop();
+            if (modal) modal->hide();
+            return;
+        }
+        if (!modal || !modal->isVisible() || !modal->isActiveWindow()) return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            messages << box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        } else if (modal == frmScores && !resultsShown) {
+            resultsShown = true;
+            resultsModal = frmScores->isModal();
+            resultsTransient = frmScores->windowHandle()->transientParent() == frmCrib->windowHandle();
+            const QPoint offset = frmScores->geometry().center() - frmCrib->frameGeometry().center();
+            resultsOverTheTable = offset.manhattanLength() <= 2;
+            gamesWhileShown = GamesWon;
+            QTest::mouseClick(frmScores->cmdOk, Qt::LeftButton);
+            closedByTheButton = !frmScores->isVisible();
+        }
+    });
+    poll.start(5);
+    WinGameAndClick(ComputerSeat());
+    poll.stop();
+
+    EXPECT_EQ(messages, QStringList{opponent + QStringLiteral(" is a Mega Super Duper Winner!\n\n") + opponent +
+                                    QStringLiteral(" now has 1 Trophy.")});
+    EXPECT_EQ(FrmScores::ShownCount(), shownBefore + 1);
+    ASSERT_TRUE(resultsShown);
+    EXPECT_TRUE(closedByTheButton);
+    EXPECT_TRUE(resultsModal);
+    EXPECT_TRUE(resultsTransient);
+    EXPECT_TRUE(resultsOverTheTable);
+    // The results showed the decided match; the next one began after the click.
+    EXPECT_EQ(gamesWhileShown[static_cast<size_t>(ComputerSeat())], 5);
+    EXPECT_EQ(frmScores, nullptr);
+    EXPECT_EQ(GamesWon, (std::array<int16_t, 2>{0, 0}));
+    EXPECT_EQ(GameStage, 1);
+    EXPECT_EQ(Prompt(), QStringLiteral("Pick a Card"));
 }
 
 TEST_F(GamesAndClicksTest, AStageZeroDeckClickForgetsAWinnerLeftFromTheLastMatch)
