@@ -245,9 +245,9 @@ TEST_F(HandFlowTest, ThePlayerDealsDiscardsAndTheComputerCutsHeelsAndLeads)
     // The computer, not dealing, has led; the player is to play.
     EXPECT_EQ(PlayTurn, PlayerSeat);
     EXPECT_TRUE(frmCrib->lnePlay->Visible());
-    EXPECT_NE(PlayLineVisible, 0);
+    EXPECT_EQ(PlayLineVisible, kTrue);
     EXPECT_TRUE(frmCrib->pctTotal->Visible());
-    EXPECT_NE(RunningTotalVisible, 0);
+    EXPECT_EQ(RunningTotalVisible, kTrue);
     // Its lead is the one card on the pile, and the count shows that card's value.
     ASSERT_EQ(PileCount, 1);
     EXPECT_EQ(PlayPile[1].Owner, 1 - PlayerSeat);
@@ -423,7 +423,7 @@ TEST_F(HandFlowTest, HeelsThatDecideTheMatchLeaveTheNextMatchAtItsCutForDeal)
     EXPECT_EQ(HumanPlayer.MatchesLost + HumanCounters.MatchesLost, 1);
     EXPECT_EQ(GamesWon, (std::array<int16_t, 2>{0, 0}));
     EXPECT_EQ(GameStage, 1);
-    EXPECT_NE(Prompt(), QStringLiteral("Your Turn"));
+    EXPECT_EQ(Prompt(), QStringLiteral("Pick a Card"));  // not the hand's "Your Turn"
     EXPECT_EQ(InputBusy, 0);
     EXPECT_EQ(GameBusy, 0);
     ASSERT_GE(PadLastIndex, 0);
