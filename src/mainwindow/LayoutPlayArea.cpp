@@ -22,8 +22,8 @@ int Round(double value)
     return static_cast<int>(RoundHalfEven(value));
 }
 
-// Section 1: the crib line and the play line follow the width, from the top of the play area
-// to its bottom.
+// The divider lines: the crib line and the play line follow the width, from the top of the
+// play area to its bottom.
 void PlaceDividerLines(FrmCrib& f)
 {
     const double height = f.pctPlay->ScaleHeight();
@@ -31,8 +31,8 @@ void PlaceDividerLines(FrmCrib& f)
     f.lnePlay->SetPoints(XScale * 6420, f.lnePlay->Y1(), XScale * 6420, height);
 }
 
-// Section 2: the large pictures on a large window, the small ones otherwise. Crossing the
-// threshold gives the dealt cards the pictures of the new set (the start card keeps its own).
+// The picture set: the large pictures on a large window, the small ones otherwise. Crossing
+// the threshold gives the dealt cards the pictures of the new set (the start card keeps its own).
 void ChoosePictureSet(FrmCrib& f)
 {
     const bool large = WantsLargeCards(f.OuterWidth(), f.OuterHeight());
@@ -48,7 +48,8 @@ void ChoosePictureSet(FrmCrib& f)
     }
 }
 
-// Section 3: the card size.
+// The card size: stretched cards take the size the divider lines and the play area's height
+// give them; otherwise each card has its picture's own size.
 void SizeTableCards(FrmCrib& f)
 {
     if (StretchCards != 0) {
@@ -68,7 +69,7 @@ void SizeTableCards(FrmCrib& f)
     }
 }
 
-// Section 4: the cards on the table for the current stage.
+// The cards on the table for the current stage.
 void PlaceTableCards(FrmCrib& f)
 {
     const double width = f.pctPlay->ScaleWidth();
@@ -112,7 +113,7 @@ void PlaceTableCards(FrmCrib& f)
     }
 }
 
-// Section 5: the score numbers and the muggins widgets.
+// The score numbers and the muggins widgets.
 void PlaceScoreWidgets(FrmCrib& f)
 {
     const ScoreFontSizes fonts = ScoreFonts(AvgScale);
@@ -153,7 +154,7 @@ void PlaceScoreWidgets(FrmCrib& f)
     }
 }
 
-// Section 6: the comment line, the trophies and the hint labels.
+// The comment line, the trophies and the hint labels.
 void PlaceCommentsAndTrophies(FrmCrib& f)
 {
     const int size = Round(8 * AvgScale);

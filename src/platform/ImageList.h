@@ -13,7 +13,6 @@ public:
     // Registers a picture made on first use.
     void Add(const QString& key, Maker maker) { makers_.insert(key, std::move(maker)); cache_.remove(key); }
     void Set(const QString& key, const QPixmap& picture) { cache_.insert(key, picture); }
-    bool Contains(const QString& key) const { return makers_.contains(key) || cache_.contains(key); }
     // The picture of that key; an empty pixmap for an unknown key.
     QPixmap Item(const QString& key)
     {

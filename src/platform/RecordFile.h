@@ -18,7 +18,6 @@ public:
     // Opens the file for reading and writing, creating it when it does not exist.
     bool Open();
     void Close();
-    bool IsOpen() const { return file_.isOpen(); }
     // The system's description of the last failure.
     QString ErrorString() const { return file_.errorString(); }
 

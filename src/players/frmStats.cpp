@@ -260,16 +260,6 @@ void FrmStats::SelectTab(int index)
     tbsStats->setCurrentIndex(index >= 1 && index <= tbsStats->count() ? index - 1 : 0);
 }
 
-double FrmStats::InnerWidth() const
-{
-    return Twips(width());
-}
-
-double FrmStats::InnerHeight() const
-{
-    return Twips(height() - menuBar->sizeHint().height());
-}
-
 void FrmStats::drawSelected(double width)
 {
     const QString last = CurrentList;

@@ -92,10 +92,6 @@ public:
     // Set once the closing has stored the placement, so a second unload request stores nothing.
     bool Closed = false;
 
-    // The client area below the menu bar, in twips.
-    double InnerWidth() const;
-    double InnerHeight() const;
-
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

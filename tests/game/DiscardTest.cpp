@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int C = 1, D = 2, H = 3, S = 4;
+constexpr int C = 1, D = 2, H = 3;
 constexpr int J = 11, Q = 12, K = 13;
 
 CardInfo Card(int rank, int suit, int owner = -1) { return MakeCard((suit - 1) * 13 + rank, owner); }

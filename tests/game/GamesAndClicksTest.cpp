@@ -1,10 +1,17 @@
 // Around the hand: who deals the first hand of a later game by the crib rules, the next hand,
-// the end of a match and the start of the next one, the Re-Deal, the deck's spread, and the
-// clicks that do not fit the stage or the pointers.
+// the end of a match (with its real message and results windows) and the start of the next one,
+// the Re-Deal, the deck's spread, and the clicks that do not fit the stage or the pointers.
 #include "game/HandTest.h"
 #include "language/Language.h"
 #include "platform/Random.h"
+#include "players/frmScores.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <memory>
 
@@ -73,16 +80,19 @@ TEST_F(GamesAndClicksTest, TheCutForDealDecidesTheFirstGameOfAMatchAndEveryGameU
     struct Case {
         int16_t rule;
         std::array<int16_t, 2> gamesWon;
+        bool computerCutsFirst;
     };
-    for (const Case c : {Case{1, {0, 0}}, Case{2, {0, 0}}, Case{0, {2, 2}}, Case{-1, {1, 0}}}) {
+    for (const Case c : {Case{1, {0, 0}, false}, Case{2, {0, 0}, true}, Case{0, {2, 2}, true}, Case{-1, {1, 0}, false}}) {
         HumanExtension.CribRule = c.rule;
         GamesWon = c.gamesWon;
+        FirstCutter = c.computerCutsFirst ? 0 : 1;  // the start of the game turns it
         StartGame(false);
-        EXPECT_TRUE(GameStage == 1 || GameStage == 2) << c.rule;
+        // The player cuts in stage 1; the computer's cut first makes it stage 2.
+        EXPECT_EQ(GameStage, c.computerCutsFirst ? 2 : 1) << c.rule;
         EXPECT_EQ(Prompt(), QStringLiteral("Pick a Card")) << c.rule;
         for (int k = 1; k <= 51; ++k) EXPECT_EQ(frmCrib->imgCard[static_cast<size_t>(k)]->MousePointer(), platform::vbCustom);
         // The computer's card lies in the upper half when it cut first.
-        EXPECT_EQ(frmCrib->imgPlay[1]->Visible(), GameStage == 2) << c.rule;
+        EXPECT_EQ(frmCrib->imgPlay[1]->Visible(), c.computerCutsFirst) << c.rule;
     }
 }
 
@@ -144,6 +154,7 @@ TEST_F(GamesAndClicksTest, AfterAWonMatchTheNextMatchStartsCleanAndItsGamesAreCr
 {
     GamesWon[static_cast<size_t>(PlayerSeat)] = 4;
     (PlayerSeat == 0 ? PegHole1 : PegHole2)[2] = 4;
+    FirstCutter = 1;  // the new match turns it to 0: the player cuts first
     WinGameAndClick(PlayerSeat);
     EXPECT_EQ(HumanPlayer.Trophies + HumanCounters.Trophies, 1);
     EXPECT_EQ(MatchOver, 0);
@@ -151,7 +162,7 @@ TEST_F(GamesAndClicksTest, AfterAWonMatchTheNextMatchStartsCleanAndItsGamesAreCr
     EXPECT_EQ(PegHole1[2], 0);
     EXPECT_EQ(PegHole2[2], 0);
     EXPECT_EQ(GameWinner, -1);
-    EXPECT_TRUE(GameStage == 1 || GameStage == 2);  // the new match's cut for deal is under way
+    EXPECT_EQ(GameStage, 1);  // the new match waits for the player's cut for deal
     EXPECT_EQ(InputBusy, 0);
 
     WinGameAndClick(ComputerSeat());
@@ -160,13 +171,76 @@ TEST_F(GamesAndClicksTest, AfterAWonMatchTheNextMatchStartsCleanAndItsGamesAreCr
     EXPECT_EQ(HumanPlayer.Trophies + HumanCounters.Trophies, 1);
 }
 
+// A lost match as the player sees it, with real dialogs: the computer's win is told in a message
+// box, then the tournament results wait, modal over the table, until their own OK button is
+// clicked; only then does the next match begin.
+TEST_F(GamesAndClicksTest, AfterAMatchTheResultsWaitOverTheTableUntilTheirOwnButtonClosesThem)
+{
+    platform::ScriptDialogs(false);
+    const QString opponent = ComputerPlayer.Name;
+    ComputerPlayer.Trophies = 0;
+    GamesWon[static_cast<size_t>(ComputerSeat())] = 4;
+    (PlayerSeat == 0 ? PegHole2 : PegHole1)[2] = 4;
+    FirstCutter = 1;  // the new match turns it to 0: the player cuts first
+    const int shownBefore = FrmScores::ShownCount();
+
+    // What a player sees, answered as a player would once each window is up and active.
+    QStringList messages;
+    bool resultsShown = false, resultsModal = false, resultsTransient = false, resultsOverTheTable = false;
+    bool closedByTheButton = false;
+    std::array<int16_t, 2> gamesWhileShown{};
+    int polls = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (++polls > 4000) {  // a window nobody could answer: end its wait rather than hang the run
+            poll.stop();
+            if (modal) modal->hide();
+            return;
+        }
+        if (!modal || !modal->isVisible() || !modal->isActiveWindow()) return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            messages << box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        } else if (modal == frmScores && !resultsShown) {
+            resultsShown = true;
+            resultsModal = frmScores->isModal();
+            resultsTransient = frmScores->windowHandle()->transientParent() == frmCrib->windowHandle();
+            const QPoint offset = frmScores->geometry().center() - frmCrib->frameGeometry().center();
+            resultsOverTheTable = offset.manhattanLength() <= 2;
+            gamesWhileShown = GamesWon;
+            QTest::mouseClick(frmScores->cmdOk, Qt::LeftButton);
+            closedByTheButton = !frmScores->isVisible();
+        }
+    });
+    poll.start(5);
+    WinGameAndClick(ComputerSeat());
+    poll.stop();
+
+    EXPECT_EQ(messages, QStringList{opponent + QStringLiteral(" is a Mega Super Duper Winner!\n\n") + opponent +
+                                    QStringLiteral(" now has 1 Trophy.")});
+    EXPECT_EQ(FrmScores::ShownCount(), shownBefore + 1);
+    ASSERT_TRUE(resultsShown);
+    EXPECT_TRUE(closedByTheButton);
+    EXPECT_TRUE(resultsModal);
+    EXPECT_TRUE(resultsTransient);
+    EXPECT_TRUE(resultsOverTheTable);
+    // The results showed the decided match; the next one began after the click.
+    EXPECT_EQ(gamesWhileShown[static_cast<size_t>(ComputerSeat())], 5);
+    EXPECT_EQ(frmScores, nullptr);
+    EXPECT_EQ(GamesWon, (std::array<int16_t, 2>{0, 0}));
+    EXPECT_EQ(GameStage, 1);
+    EXPECT_EQ(Prompt(), QStringLiteral("Pick a Card"));
+}
+
 TEST_F(GamesAndClicksTest, AStageZeroDeckClickForgetsAWinnerLeftFromTheLastMatch)
 {
     GameWinner = static_cast<int16_t>(PlayerSeat);
     Scores[static_cast<size_t>(PlayerSeat)] = 121;
+    FirstCutter = 0;  // the new match turns it to 1: the computer cuts first
     ClickDeck(3);
     EXPECT_EQ(GamesWon, (std::array<int16_t, 2>{0, 0}));
-    EXPECT_TRUE(GameStage == 1 || GameStage == 2);
+    EXPECT_EQ(GameStage, 2);
     EXPECT_EQ(GameWinner, -1);
 }
 

@@ -87,6 +87,7 @@ TEST_F(HandFlowTest, ANewMatchWaitsForTheFirstClickWithTheDeckStackedAndClickabl
 {
     GamesWon = {3, 2};
     Scores = {40, 77};
+    platform::ScriptRandom({0.75});  // the draw of who cuts first
     NewGame();
     EXPECT_EQ(GameStage, 0);
     EXPECT_EQ(Prompt(), QStringLiteral("Click cards to begin"));
@@ -96,7 +97,7 @@ TEST_F(HandFlowTest, ANewMatchWaitsForTheFirstClickWithTheDeckStackedAndClickabl
     EXPECT_EQ(PegHole1, (std::array<int16_t, 3>{-1, 0, 0}));
     EXPECT_EQ(PegHole2, (std::array<int16_t, 3>{-1, 0, 0}));
     EXPECT_EQ(Dealer, PlayerSeat);
-    EXPECT_TRUE(FirstCutter == 0 || FirstCutter == 1);
+    EXPECT_EQ(FirstCutter, 1);
     EXPECT_FALSE(ComputerPlayer.Name.isEmpty());
     EXPECT_EQ(HumanPlayer.Game.OpponentName, ComputerPlayer.Name);
     EXPECT_TRUE(frmCrib->lblCrib->Tag.isEmpty());
@@ -108,6 +109,11 @@ TEST_F(HandFlowTest, ANewMatchWaitsForTheFirstClickWithTheDeckStackedAndClickabl
         EXPECT_FALSE(Table(k)->Visible()) << k;
         EXPECT_EQ(TableCards[k].ImageIndex, -1) << k;
     }
+
+    // A draw in the lower half gives the other side.
+    platform::ScriptRandom({0.25});
+    NewGame();
+    EXPECT_EQ(FirstCutter, 0);
 }
 
 TEST_F(HandFlowTest, ATieCutsAgainWithTheSameSideFirstAndTheLowerCardDealsAtOnce)
@@ -227,7 +233,8 @@ TEST_F(HandFlowTest, ThePlayerDealsDiscardsAndTheComputerCutsHeelsAndLeads)
     EXPECT_EQ(Scores[static_cast<size_t>(PlayerSeat)], 2);
     EXPECT_EQ(Scores[static_cast<size_t>(1 - PlayerSeat)], 0);
     const auto& pegs = PlayerSeat == 0 ? PegHole1 : PegHole2;
-    EXPECT_TRUE(pegs[0] == 2 || pegs[1] == 2);
+    EXPECT_EQ(pegs[0], 2);  // the back peg leaps the front one
+    EXPECT_EQ(pegs[1], 0);
     const QStringList waves = TakeWaves();
     EXPECT_TRUE(waves.contains("nobs.wav/2"));
     EXPECT_TRUE(waves.contains("shuffle.wav/3"));
@@ -238,9 +245,9 @@ TEST_F(HandFlowTest, ThePlayerDealsDiscardsAndTheComputerCutsHeelsAndLeads)
     // The computer, not dealing, has led; the player is to play.
     EXPECT_EQ(PlayTurn, PlayerSeat);
     EXPECT_TRUE(frmCrib->lnePlay->Visible());
-    EXPECT_NE(PlayLineVisible, 0);
+    EXPECT_EQ(PlayLineVisible, kTrue);
     EXPECT_TRUE(frmCrib->pctTotal->Visible());
-    EXPECT_NE(RunningTotalVisible, 0);
+    EXPECT_EQ(RunningTotalVisible, kTrue);
     // Its lead is the one card on the pile, and the count shows that card's value.
     ASSERT_EQ(PileCount, 1);
     EXPECT_EQ(PlayPile[1].Owner, 1 - PlayerSeat);
@@ -375,12 +382,14 @@ TEST_F(HandFlowTest, HeelsThatWinTheGameAtThePlayersCutAreCreditedBeforeTheClick
     BackPegHoles[static_cast<size_t>(computer)] = 110;
     GameStage = 8;
     SetDeckHandPointers();
+    FirstCutter = 0;  // the next game turns it to 1: the computer cuts first
     platform::ScriptRandom({0.5, 0.5, CardDraw(FreeCardOfRank(11))});
     ClickDeck(4);
-    // The computer reached 121 with heels: its game is counted and the next game has begun.
+    // The computer reached 121 with heels: its game is counted and the next game has begun
+    // with the computer's cut for deal.
     EXPECT_EQ(GamesWon[static_cast<size_t>(computer)], 1);
     EXPECT_EQ(GameWinner, -1);
-    EXPECT_TRUE(GameStage == 1 || GameStage == 2);
+    EXPECT_EQ(GameStage, 2);
     EXPECT_EQ(Scores, (std::array<int16_t, 2>{0, 0}));
     EXPECT_EQ(InputBusy, 0);
     EXPECT_EQ(GameBusy, 0);
@@ -408,12 +417,13 @@ TEST_F(HandFlowTest, HeelsThatDecideTheMatchLeaveTheNextMatchAtItsCutForDeal)
     BackPegHoles[static_cast<size_t>(computer)] = 110;
     GameStage = 8;
     SetDeckHandPointers();
+    FirstCutter = 1;  // the next match turns it to 0: the player cuts first
     platform::ScriptRandom({0.5, 0.5, CardDraw(FreeCardOfRank(11))});
     ClickDeck(4);
     EXPECT_EQ(HumanPlayer.MatchesLost + HumanCounters.MatchesLost, 1);
     EXPECT_EQ(GamesWon, (std::array<int16_t, 2>{0, 0}));
-    EXPECT_TRUE(GameStage == 1 || GameStage == 2) << GameStage;
-    EXPECT_NE(Prompt(), QStringLiteral("Your Turn"));
+    EXPECT_EQ(GameStage, 1);
+    EXPECT_EQ(Prompt(), QStringLiteral("Pick a Card"));  // not the hand's "Your Turn"
     EXPECT_EQ(InputBusy, 0);
     EXPECT_EQ(GameBusy, 0);
     ASSERT_GE(PadLastIndex, 0);
@@ -440,10 +450,12 @@ TEST_F(HandFlowTest, HeelsAtTheComputersCutThatDecideTheMatchLeaveTheNextMatchAt
     Scores[static_cast<size_t>(1 - PlayerSeat)] = 100;
     RawScores[static_cast<size_t>(1 - PlayerSeat)] = 100;
     platform::ScriptRandom({0.0, 0.0, 0.5, 0.5, 0.5, CardDraw(FreeCardOfRank(11))});
+    // The player cut first in this match, so the computer cuts first in the next.
+    ASSERT_EQ(FirstCutter, 0);
     ClickTable(hand[2]);
     EXPECT_EQ(HumanPlayer.Trophies + HumanCounters.Trophies, 1);
     EXPECT_EQ(GamesWon, (std::array<int16_t, 2>{0, 0}));
-    EXPECT_TRUE(GameStage == 1 || GameStage == 2) << GameStage;
+    EXPECT_EQ(GameStage, 2);
     EXPECT_EQ(PileCount, 0);
     EXPECT_EQ(InputBusy, 0);
     EXPECT_EQ(GameBusy, 0);

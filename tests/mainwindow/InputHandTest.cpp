@@ -87,9 +87,11 @@ TEST_F(InputHandTest, AnyKeyInStageThreeTurnsTheHandUpThroughTheClickedCard)
 TEST_F(InputHandTest, EnterBeforeTheFirstClickIsAClickOnTheDeck)
 {
     ASSERT_EQ(GameStage, 0);
+    FirstCutter = 1;  // the start turns it to 0: the player cuts first
     Press(13);
     EXPECT_EQ(SkipWait, kTrue);
-    EXPECT_NE(GameStage, 0) << "the deck click started the game";
+    EXPECT_EQ(GameStage, 1) << "the deck click started the game";
+    EXPECT_EQ(Prompt(), QStringLiteral("Pick a Card"));
 }
 
 TEST_F(InputHandTest, MousePressesOnTheTableAndTheDeckAsTheMouseGivesThem)
@@ -118,8 +120,9 @@ TEST_F(InputHandTest, ADeckPressStartsTheGameOnlyWithTheLeftButton)
     EXPECT_TRUE(f->mnuOptions->isVisible());
     f->mnuOptions->hide();
 
+    FirstCutter = 0;  // the start turns it to 1: the computer cuts first
     QTest::mousePress(f->imgCard[7], Qt::LeftButton);
-    EXPECT_NE(GameStage, 0);
+    EXPECT_EQ(GameStage, 2);
 }
 
 TEST_F(InputHandTest, TheCardStripStartsANewMatchOnlyBeforeTheFirstClick)
@@ -131,8 +134,9 @@ TEST_F(InputHandTest, TheCardStripStartsANewMatchOnlyBeforeTheFirstClick)
     EXPECT_EQ(GameStage, 4);
 
     NewGame();
+    FirstCutter = 1;  // the start turns it to 0: the player cuts first
     QTest::mouseClick(f->pctCards, Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_NE(GameStage, 0);
+    EXPECT_EQ(GameStage, 1);
 }
 
 // The cut for deal's step pauses at stage 3 holding InputBusy; Enter then must not lay out the

@@ -93,7 +93,7 @@ TEST_F(LayoutTest, ScoreFontsRoundHalvesToEvenAndKeepTheirFloor)
     }
 }
 
-TEST_F(LayoutTest, ScoreNumbersAndMugginsWidgetsFollowTheWorkedExample)
+TEST_F(LayoutTest, ScoreNumbersAndMugginsWidgetsOfAPlayArea3975TwipsHighAtTheDesignScale)
 {
     ScoreLayoutInput in;
     in.playHeight = 3975;

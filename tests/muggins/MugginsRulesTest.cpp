@@ -430,7 +430,7 @@ TEST_F(MugginsRulesTest, ARightClaimEarnsItsCounterABonusUnlessTheGameIsOver)
 TEST_F(MugginsRulesTest, OvercountsAreSetBackAndTheFinderPaysForItsOwnUndercount)
 {
     const SettleCase cases[] = {
-        {"the worked example: hand 8, claim 12, figure 6",
+        {"the computer finds it: hand 8, claim 12, figure 6",
          Dispute(kComputer, 8, 12, 6),
          {L(kComputer, "Brannock submitted a score of 6 points", 0, true),
           L(kPlayer, "Ann overcounted and will be set back to 8 points instead of 12\r\n", -4), Sub(kPlayer, 4),

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int C = 1, D = 2, H = 3, S = 4;
-constexpr int A = 1, J = 11, Q = 12, K = 13;
+constexpr int A = 1, Q = 12, K = 13;
 
 enum Side { Computer, Player };
 

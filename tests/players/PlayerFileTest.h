@@ -41,11 +41,12 @@ protected:
         return encoding + QByteArray(length - encoding.size(), '\0');
     }
     // Record N of a player file as it is on disk (a blank record when it cannot be read).
-    PlayerRecord RecordAt(const QString& fileName, int n) const
+    PlayerRecord RecordAt(const QString& fileName, int n) const { return RecordIn(ReadFile(fileName), n); }
+    // Record N of a player file's bytes (a blank record when it cannot be read).
+    static PlayerRecord RecordIn(const QByteArray& bytes, int n)
     {
         PlayerRecord r;
-        records::DecodePlayerRecord(ReadFile(fileName).mid((n - 1) * records::kPlayerSlotLength, records::kPlayerSlotLength),
-                                    r);
+        records::DecodePlayerRecord(bytes.mid((n - 1) * records::kPlayerSlotLength, records::kPlayerSlotLength), r);
         return r;
     }
     ExtensionRecord ExtensionAt(const QString& fileName, int n) const
@@ -58,8 +59,9 @@ protected:
     QStringList NamesIn(const QString& fileName) const
     {
         QStringList names;
-        const qsizetype count = ReadFile(fileName).size() / records::kPlayerSlotLength;
-        for (int n = 1; n <= count; ++n) names << RecordAt(fileName, n).Name;
+        const QByteArray bytes = ReadFile(fileName);
+        const qsizetype count = bytes.size() / records::kPlayerSlotLength;
+        for (int n = 1; n <= count; ++n) names << RecordIn(bytes, n).Name;
         return names;
     }
     // The titles of the message boxes shown so far.

@@ -31,7 +31,7 @@ TEST(AccumulateGameStats, RunningAveragesMoveByTheWeightOfTheNewGames)
         {"no new win", tenWins, {.Losses = 1, .DefeatMarginSum = 7}, &PlayerRecord::AvgMarginOfVictory, 10},
         {"a skunk is not a margin", fresh, {.Wins = 2, .Skunks = 1, .VictoryMarginSum = 60}, &PlayerRecord::AvgMarginOfVictory, 30},
         {"losses alike", fresh, {.Losses = 2, .DefeatMarginSum = 28}, &PlayerRecord::AvgMarginOfDefeat, 14},
-        {"five hands of 60 after ten of 8", tenHands, {.HandsCounted = 5, .HandPoints = 60}, &PlayerRecord::HandAvg, 28.0f / 3},
+        {"five hands of 60 after ten of 8", tenHands, {.HandsCounted = 5, .HandPoints = 60}, &PlayerRecord::HandAvg, 9.333333f},
         {"cribs weigh by cribs", cribs, {.HandsCounted = 2, .CribsCounted = 2, .CribPoints = 18}, &PlayerRecord::CribAvg, 7},
     };
     for (const Case& c : cases) {
@@ -41,8 +41,6 @@ TEST(AccumulateGameStats, RunningAveragesMoveByTheWeightOfTheNewGames)
         EXPECT_EQ(player.*c.average, c.expected) << c.what;
         EXPECT_EQ(counters, GameCounters{}) << c.what;
     }
-    // The hand average of 9.333 is the single nearest to 28/3.
-    EXPECT_EQ(28.0f / 3, 9.333333f);
 }
 
 TEST(AccumulateGameStats, TotalsAddUpAndTheCurrentCountsBecomeIntegers)
