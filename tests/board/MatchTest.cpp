@@ -215,7 +215,7 @@ TEST_F(MatchTest, ShorteningAMatchThatHasPassedFiveGamesWaitsForTheNextMatch)
     RecordGameWin(false);
     EXPECT_EQ(GamesWon[0], 7);
     EXPECT_EQ(HumanPlayer.Trophies + HumanCounters.Trophies, 0);
-    EXPECT_TRUE(WillGameEndMatch() == false || GamesWon[0] + 1 >= 10);
+    EXPECT_FALSE(WillGameEndMatch());  // an eighth game of ten would not end the match
 
     // A new match: five games from now on.
     GamesWon = {0, 0};

@@ -145,7 +145,7 @@ TEST_F(ComputerPlayTest, TheChancePairAtFifteenAndAbove)
     }
 }
 
-TEST_F(ComputerPlayTest, TheWorkedExamplesOfTheWeights)
+TEST_F(ComputerPlayTest, TheWeightsPickTheLeadAndTheAnswerToASixAtExpertAndEasy)
 {
     struct Case {
         const char* name;
