@@ -1,6 +1,7 @@
 // Start-up, the pause every timed step uses, and the small shell helpers.
 #include "board/Board.h"
 #include "game/Startup.h"
+#include "game/frmSplash.h"
 #include "mainwindow/Display.h"
 #include "mainwindow/frmCrib.h"
 #include "platform/Settings.h"
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -225,6 +228,32 @@ TEST_F(StartupTest, AStartOnADamagedRecordKeepsThePlayersNameAndTheDamagedFile)
     EXPECT_EQ(platform::GetSetting("User", "Name"), QStringLiteral("Player 1"));
     EXPECT_FALSE(QFileInfo::exists(AppFolder + QStringLiteral(" scores.txt")));
     EXPECT_TRUE(QFileInfo::exists(AppFolder + QStringLiteral("Player 1 scores.txt")));
+}
+
+// The repair notice is a real message box here: while it waits for the player, the splash, which
+// stays above every window, must not cover it.
+TEST_F(StartupTest, TheRepairNoticeAtStartIsNotCoveredByTheSplash)
+{
+    WritePlayers({QStringLiteral("Player 1")});
+    DamageRecord(1);
+    platform::ScriptDialogs(false);
+    int messages = 0;
+    int splashesShown = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        ++messages;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<FrmSplash*>(w) && w->isVisible()) ++splashesShown;
+        box->accept();
+    });
+    answer.start(10);
+    Main();
+    platform::ScriptDialogs(true);
+    EXPECT_EQ(messages, 1) << "the repair notice";
+    EXPECT_EQ(splashesShown, 0);
+    EXPECT_EQ(HumanPlayer.Name, QStringLiteral("Player 1"));
 }
 
 // Another player's damaged record moves Carol's up: she is found there with her game, and the
