@@ -3,6 +3,7 @@
 #include "platform/Fonts.h"
 #include "platform/Numbers.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -333,12 +334,18 @@ void Label::changeEvent(QEvent* e)
 {
     QLabel::changeEvent(e);
     if (autoSize_ && e->type() == QEvent::FontChange) fitCaption();
+    if (e->type() == QEvent::EnabledChange) updateStyle();
 }
 
 void Label::updateStyle()
 {
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, ColorFromRgbValue(foreColor_));
+    // A label switched off itself greys its text as the system does; one that stands in a
+    // switched-off container keeps its colour.
+    if (testAttribute(Qt::WA_ForceDisabled))
+        pal.setColor(QPalette::Disabled, QPalette::WindowText,
+                     QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
     pal.setColor(QPalette::Window, ColorFromRgbValue(backColor_));
     setPalette(pal);
     setAutoFillBackground(!transparent_);
