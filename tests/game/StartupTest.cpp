@@ -230,29 +230,39 @@ TEST_F(StartupTest, AStartOnADamagedRecordKeepsThePlayersNameAndTheDamagedFile)
     EXPECT_TRUE(QFileInfo::exists(AppFolder + QStringLiteral("Player 1 scores.txt")));
 }
 
-// The repair notice is a real message box here: while it waits for the player, the splash, which
-// stays above every window, must not cover it.
+// Notes, for every message box that shows, whether a splash is on the screen with it.
+class MessageWatch : public QObject {
+public:
+    int messages = 0;
+    int splashesShown = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched)) {
+            ++messages;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<FrmSplash*>(w) && w->isVisible()) ++splashesShown;
+            QTimer::singleShot(0, static_cast<QMessageBox*>(watched), &QMessageBox::accept);
+        }
+        return false;
+    }
+};
+
+// The repair notice is a real message box here: when it shows, the splash, which stays above
+// every window, must be out of its way.
 TEST_F(StartupTest, TheRepairNoticeAtStartIsNotCoveredByTheSplash)
 {
     WritePlayers({QStringLiteral("Player 1")});
     DamageRecord(1);
     platform::ScriptDialogs(false);
-    int messages = 0;
-    int splashesShown = 0;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        ++messages;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<FrmSplash*>(w) && w->isVisible()) ++splashesShown;
-        box->accept();
-    });
-    answer.start(10);
+    MessageWatch watch;
+    qApp->installEventFilter(&watch);
     Main();
+    qApp->removeEventFilter(&watch);
     platform::ScriptDialogs(true);
-    EXPECT_EQ(messages, 1) << "the repair notice";
-    EXPECT_EQ(splashesShown, 0);
+    EXPECT_EQ(watch.messages, 1) << "the repair notice";
+    EXPECT_EQ(watch.splashesShown, 0);
     EXPECT_EQ(HumanPlayer.Name, QStringLiteral("Player 1"));
 }
 
