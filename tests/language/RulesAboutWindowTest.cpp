@@ -273,6 +273,31 @@ TEST_F(AboutWindowTest, TheWelcomeTextStaysAndTheCreditsScrollWithoutEnd)
     EXPECT_EQ(a.lblSpecialThanks->Top(), strip + 50);
 }
 
+// The credits title and the contact address read whole in either language, and the address,
+// written in white, stands on the dark baize of the side picture rather than on its cards.
+TEST_F(AboutWindowTest, TheCreditsTitleAndTheAddressReadWhole)
+{
+    for (int language : {0, 1}) {
+        SetLanguage(language);
+        FrmAbout a(frmCrib);
+        a.Form_Load();
+        a.show();
+        QApplication::processEvents();
+        const platform::Label* title = a.lblSpecialThanksTitle;
+        EXPECT_GE(title->Left(), 0) << language;
+        EXPECT_LE(title->Left() + title->Width(), a.pctSpecialThanksContainer->ScaleWidth()) << language;
+        const platform::Label* address = a.lblEMAil;
+        EXPECT_LE(address->Left() + address->Width(), a.Picture1->ScaleWidth()) << language;
+        EXPECT_LE(address->Top() + address->Height(), a.Picture1->ScaleHeight()) << language;
+
+        const QImage behind = a.Picture1->grab(address->geometry()).toImage();
+        int lightest = 0;
+        for (int y = 0; y < behind.height(); ++y)
+            for (int x = 0; x < behind.width(); ++x) lightest = std::max(lightest, qGray(behind.pixel(x, y)));
+        EXPECT_LT(lightest, 128) << "the picture behind the address";
+    }
+}
+
 TEST_F(AboutWindowTest, TheContactLinkShowsTheAddressAndOpensAMail)
 {
     FrmAbout a(frmCrib);
