@@ -3,6 +3,7 @@
 #include "mainwindow/Pictures.h"
 #include "platform/Numbers.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -22,4 +23,19 @@ FrmSplash::FrmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
     Image1 = new platform::Image(this);
     Image1->SetPicture(pictures::Splash());
     Image1->Move(0, 0, 3855, 1650);
+    // The splash stays above every window, so it gives way to the first window that waits for the
+    // player while it is up (a message of the start-up, a repair notice), which it would cover.
+    qApp->installEventFilter(this);
+}
+
+bool FrmSplash::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::Show && watched != this && watched->isWidgetType() && isVisible()) {
+        const auto* shown = static_cast<QWidget*>(watched);
+        if (shown->isWindow() && shown->isModal()) {
+            qApp->removeEventFilter(this);
+            hide();
+        }
+    }
+    return QWidget::eventFilter(watched, e);
 }

@@ -9,4 +9,7 @@ class FrmSplash : public QWidget {
 public:
     FrmSplash();
     platform::Image* Image1 = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 };

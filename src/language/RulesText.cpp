@@ -35,9 +35,12 @@ std::array<RulesSection, 8> EnglishSections()
              "2 wins; if the loser has not even passed the [D] (60 points or fewer), it is a double skunk and counts as "
              "3 wins.",
              "",
-             "With \"Allow Double Skunks\" unchecked, which is how the game starts, there are no double skunks. Instead, "
-             "as soon as one side passes the [S] (91 points or more) while the other has not yet passed the [D] (fewer "
-             "than 61 points), the game ends at once: it is a skunk worth 2 wins, and a new game starts.",
+             "With \"Allow Double Skunks\" unchecked, which is how the game starts, no game moves the games-won peg 3 "
+             "holes. Instead, as soon as one side passes the [S] (91 points or more) while the other has not yet passed "
+             "the [D] (fewer than 61 points), the game ends at once: it is a skunk worth 2 wins, and a new game starts. "
+             "When the winner's lead is then more than 60 points (91 to 30, say), the game is announced as a double skunk "
+             "and the statistics count it as one, 3 games won or lost (fewer when it ends the match), while the "
+             "games-won peg moves 2 holes as for any skunk.",
              "",
              "You never need to remember what comes next: the line beside the table always tells you what to do.",
          })},
@@ -126,7 +129,8 @@ std::array<RulesSection, 8> EnglishSections()
              "",
              "Muggins: with \"Muggins During hand count\" ticked in the preferences, nobody counts for you. Each player "
              "types the count of his own hand and crib, and the other player either accepts it or calls muggins with a "
-             "figure of his own. A count that was right earns its owner a bonus point. A count that was too high is set "
+             "figure of his own. A count that was right earns its owner a bonus point when it was challenged with another "
+             "figure; a count that is accepted earns no bonus. A count that was too high is set "
              "back and the challenger takes the points it was over; a count that was too low gives the challenger the "
              "points that were missed. In both cases the challenger gains only what his own figure shows, and a "
              "challenger whose figure goes past the true count (below it for a count that was too high, above it for "
@@ -150,7 +154,7 @@ std::array<RulesSection, 8> FrenchSections()
              "  · 4 - Déroulement de la partie",
              "  · 5 - Combinaisons de points",
              "",
-             "Brannock © : un jeu de Odran Velk.",
+             "Brannock © : un jeu d'Odran Velk.",
              "Traduction française : Lucienne Ferrand.",
          })},
         {QStringLiteral("But du jeu"),
@@ -163,7 +167,10 @@ std::array<RulesSection, 8> FrenchSections()
              "victoires. S'il n'a même pas dépassé la ligne [D] (60 points ou moins), il est « double-skunké » et la "
              "partie compte pour 3 victoires, si les double-skunks sont permis dans les préférences. Sinon, la partie "
              "s'arrête dès qu'un joueur atteint 91 points pendant que l'autre en a moins de 61 : c'est un skunk, qui "
-             "compte pour 2 victoires.",
+             "compte pour 2 victoires. Si l'écart dépasse alors 60 points (91 à 30, par exemple), la partie est annoncée "
+             "comme un double-skunk et les statistiques la comptent ainsi, pour 3 parties gagnées ou perdues (moins si "
+             "elle termine le match), mais la cheville des parties gagnées n'avance que de 2 trous, comme pour tout "
+             "skunk.",
              "",
              "Le premier à gagner 5 parties (ou 10 pour un long match) remporte le match et un trophée.",
              "",
@@ -206,8 +213,9 @@ std::array<RulesSection, 8> FrenchSections()
         {QStringLiteral("Combinaisons de points"),
          Lines({
              "Le compte peut être automatique ou manuel. En mode manuel (Muggins), chacun inscrit le total de sa main ; "
-             "l'adversaire l'accepte ou crie « Muggins » avec son propre total. Un compte exact vaut 1 point de bonus à "
-             "son auteur. Un compte trop élevé est ramené au bon total, et celui qui l'a relevé gagne les points en "
+             "l'adversaire l'accepte ou crie « Muggins » avec son propre total. Un compte exact que l'adversaire conteste "
+             "avec un autre total vaut 1 point de bonus à son auteur ; un compte accepté ne rapporte pas de bonus. Un "
+             "compte trop élevé est ramené au bon total, et celui qui l'a relevé gagne les points en "
              "trop ; un compte trop bas lui donne les points oubliés. Celui qui conteste avec un total qui dépasse le "
              "bon compte dans l'autre sens perd la différence. L'ordinateur peut se tromper lui aussi : surveillez ses "
              "comptes!",

@@ -78,7 +78,7 @@ QPixmap SidePicture()
     baize.setColorAt(1, QColor(10, 64, 34));
     p.fillRect(picture.rect(), baize);
 
-    const QRectF board(size.width() * 0.30, size.height() * 0.05, size.width() * 0.40, size.height() * 0.62);
+    const QRectF board(size.width() * 0.30, size.height() * 0.04, size.width() * 0.40, size.height() * 0.54);
     QLinearGradient wood(board.topLeft(), board.topRight());
     wood.setColorAt(0, QColor(200, 146, 84));
     wood.setColorAt(1, QColor(140, 88, 40));
@@ -103,8 +103,9 @@ QPixmap SidePicture()
         p.drawEllipse(QPointF(x, y), 11, 11);
     }
 
+    // The cards end above the band at the foot, where the contact address shows in white.
     const double w = size.width() * 0.30, h = w * 1.4;
-    const double y = size.height() * 0.72;
+    const double y = size.height() * 0.61;
     DrawCard(p, QRectF(size.width() * 0.10, y, w, h), QStringLiteral("5"), QStringLiteral("\u2665"), QColor(200, 20, 20), -14);
     DrawCard(p, QRectF(size.width() * 0.35, y - h * 0.06, w, h), QStringLiteral("5"), QStringLiteral("\u2660"), Qt::black, 0);
     DrawCard(p, QRectF(size.width() * 0.60, y, w, h), QStringLiteral("J"), QStringLiteral("\u2666"), QColor(200, 20, 20), 14);
@@ -162,6 +163,13 @@ platform::Label* NewLabel(QWidget* parent, const QString& caption, uint32_t colo
     return label;
 }
 
+// A label that sizes itself to its text takes a smaller font, half a point at a time, until it is
+// no wider than Width twips.
+void ShrinkToWidth(platform::Label* label, double width)
+{
+    while (label->Width() > width && label->FontSize() > 6) label->SetFontSize(label->FontSize() - 0.5);
+}
+
 QString Lf(const QString& text)
 {
     return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -195,6 +203,7 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent)
     Image2->Move(30, 30, 2865, 4440);
     lblEMAil = NewLabel(Picture1, ContactAddress(), kWhite, 180, 4200);
     lblEMAil->setToolTip(ContactAddress());
+    ShrinkToWidth(lblEMAil, Image2->Left() + Image2->Width() - lblEMAil->Left());
     lblEMAil->hide();
 
     Frame1 = new QGroupBox(this);
@@ -281,7 +290,8 @@ void FrmAbout::Form_Load()
     }
     lblSpecialThanksTitle->SetCaption(
         Translate(QStringLiteral("I would also like to give a special thanks to the following people for their help")));
-    // The title stands centred over the strip whatever the length of its text.
+    // The title stands whole and centred over the strip whatever the length of its text.
+    ShrinkToWidth(lblSpecialThanksTitle, pctSpecialThanksContainer->ScaleWidth());
     lblSpecialThanksTitle->SetLeft(std::max(0.0, (pctSpecialThanksContainer->Width() - lblSpecialThanksTitle->Width()) / 2));
     QString credits;
     for (const char* name : kThanks) credits += QString::fromUtf8(name) + QStringLiteral("\n");

@@ -41,6 +41,14 @@ constexpr double kMinimumSize = 2000;
 constexpr uint32_t kLinkBlue = 0xFF0000;  // pure blue as the game stores colours
 constexpr uint32_t kBlack = 0;
 
+// Whether an outer side falls short of the least the window takes. The test is made in whole
+// pixels: the least size itself comes back from the screen rounded to a pixel (1995 twips for
+// 2000), and a window asked again for the size it has gets no new resize event.
+bool BelowMinimum(double outerTwips)
+{
+    return platform::TwipsToPixels(outerTwips) < platform::TwipsToPixels(kMinimumSize);
+}
+
 uint32_t WindowColor() { return platform::RgbValue(QApplication::palette().color(QPalette::Base)); }
 uint32_t WindowTextColor() { return platform::RgbValue(QApplication::palette().color(QPalette::Text)); }
 
@@ -272,11 +280,11 @@ void FrmRules::SizeBody(platform::Label* body, double width)
 void FrmRules::Form_Resize()
 {
     if (!loaded_ || isMinimized()) return;
-    if (platform::OuterWidthTwips(*this) < kMinimumSize) {
+    if (BelowMinimum(platform::OuterWidthTwips(*this))) {
         platform::SetOuterSizeTwips(*this, kMinimumSize, platform::OuterHeightTwips(*this));
         return;
     }
-    if (platform::OuterHeightTwips(*this) < kMinimumSize) {
+    if (BelowMinimum(platform::OuterHeightTwips(*this))) {
         platform::SetOuterSizeTwips(*this, platform::OuterWidthTwips(*this), kMinimumSize);
         return;
     }

@@ -3,6 +3,7 @@
 #include "platform/Fonts.h"
 #include "platform/Numbers.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -247,6 +248,23 @@ void Control::SetMousePointer(int value)
 // ---------------------------------------------------------------------------------------------
 // Label
 
+namespace {
+
+// The text and back colours of a label. A label switched off itself greys its text as the system
+// does; one that stands in a switched-off container keeps its colour.
+void SetLabelColors(QLabel& label, uint32_t fore, uint32_t back)
+{
+    QPalette pal = label.palette();
+    pal.setColor(QPalette::WindowText, ColorFromRgbValue(fore));
+    if (label.testAttribute(Qt::WA_ForceDisabled))
+        pal.setColor(QPalette::Disabled, QPalette::WindowText,
+                     QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
+    pal.setColor(QPalette::Window, ColorFromRgbValue(back));
+    label.setPalette(pal);
+}
+
+}  // namespace
+
 Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent), Control(this)
 {
     setTextFormat(Qt::PlainText);
@@ -333,14 +351,12 @@ void Label::changeEvent(QEvent* e)
 {
     QLabel::changeEvent(e);
     if (autoSize_ && e->type() == QEvent::FontChange) fitCaption();
+    if (e->type() == QEvent::EnabledChange) SetLabelColors(*this, foreColor_, backColor_);
 }
 
 void Label::updateStyle()
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, ColorFromRgbValue(foreColor_));
-    pal.setColor(QPalette::Window, ColorFromRgbValue(backColor_));
-    setPalette(pal);
+    SetLabelColors(*this, foreColor_, backColor_);
     setAutoFillBackground(!transparent_);
     setAttribute(Qt::WA_TranslucentBackground, transparent_);
     // Qt leaves the no-background flag on when a translucent label becomes opaque again; an

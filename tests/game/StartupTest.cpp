@@ -1,6 +1,7 @@
 // Start-up, the pause every timed step uses, and the small shell helpers.
 #include "board/Board.h"
 #include "game/Startup.h"
+#include "game/frmSplash.h"
 #include "mainwindow/Display.h"
 #include "mainwindow/frmCrib.h"
 #include "platform/Settings.h"
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -225,6 +228,42 @@ TEST_F(StartupTest, AStartOnADamagedRecordKeepsThePlayersNameAndTheDamagedFile)
     EXPECT_EQ(platform::GetSetting("User", "Name"), QStringLiteral("Player 1"));
     EXPECT_FALSE(QFileInfo::exists(AppFolder + QStringLiteral(" scores.txt")));
     EXPECT_TRUE(QFileInfo::exists(AppFolder + QStringLiteral("Player 1 scores.txt")));
+}
+
+// Notes, for every message box that shows, whether a splash is on the screen with it.
+class MessageWatch : public QObject {
+public:
+    int messages = 0;
+    int splashesShown = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched)) {
+            ++messages;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<FrmSplash*>(w) && w->isVisible()) ++splashesShown;
+            QTimer::singleShot(0, static_cast<QMessageBox*>(watched), &QMessageBox::accept);
+        }
+        return false;
+    }
+};
+
+// The repair notice is a real message box here: when it shows, the splash, which stays above
+// every window, must be out of its way.
+TEST_F(StartupTest, TheRepairNoticeAtStartIsNotCoveredByTheSplash)
+{
+    WritePlayers({QStringLiteral("Player 1")});
+    DamageRecord(1);
+    platform::ScriptDialogs(false);
+    MessageWatch watch;
+    qApp->installEventFilter(&watch);
+    Main();
+    qApp->removeEventFilter(&watch);
+    platform::ScriptDialogs(true);
+    EXPECT_EQ(watch.messages, 1) << "the repair notice";
+    EXPECT_EQ(watch.splashesShown, 0);
+    EXPECT_EQ(HumanPlayer.Name, QStringLiteral("Player 1"));
 }
 
 // Another player's damaged record moves Carol's up: she is found there with her game, and the

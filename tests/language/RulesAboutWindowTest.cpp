@@ -111,6 +111,34 @@ TEST_F(RulesWindowTest, AWidthChangeReWrapsTheBodiesAndTheBarsFollowTheContent)
     EXPECT_EQ(r.pctHelp->Left(), 0);
 }
 
+// The least size comes back from the screen as 1995 twips, not the 2000 asked for: the window
+// must lay itself out there, and at every height it takes after that.
+TEST_F(RulesWindowTest, AtItsSmallestSizeTheWindowStillLaysItselfOut)
+{
+    FrmRules& r = OpenRules();
+    ResizeRules(r, 12000, 8000);
+    auto expectFitted = [&r](const char* when) {
+        EXPECT_EQ(r.pctMain->Width(), r.ScaleWidth() - 60) << when;
+        EXPECT_EQ(r.pctMain->Height(), r.ScaleHeight() - 60) << when;
+        for (const QWidget* bar : {static_cast<QWidget*>(r.vscHelp), static_cast<QWidget*>(r.hscHelp)})
+            EXPECT_TRUE(r.rect().contains(QRect(bar->mapTo(&r, QPoint(0, 0)), bar->size()))) << when;
+        EXPECT_TRUE(r.vscHelp->isVisibleTo(&r)) << when;
+        EXPECT_TRUE(r.hscHelp->isVisibleTo(&r)) << when;
+    };
+
+    // Asked for less than its least size, the window takes its least size.
+    r.resize(100, 100);
+    QApplication::processEvents();
+    EXPECT_EQ(r.size(), r.minimumSize());
+    expectFitted("at the least size");
+    r.vscHelp->setValue(100);
+    EXPECT_LT(r.pctHelp->Top(), 0) << "the text scrolls";
+
+    r.resize(r.width(), r.height() + 200);
+    QApplication::processEvents();
+    expectFitted("taller at the least width");
+}
+
 TEST_F(RulesWindowTest, InFrenchTheWindowShowsTheFrenchWriteUpUntilItIsReopened)
 {
     SetLanguage(1);
@@ -243,6 +271,31 @@ TEST_F(AboutWindowTest, TheWelcomeTextStaysAndTheCreditsScrollWithoutEnd)
     a.hide();
     a.tmeSpecialThanks_Timer();
     EXPECT_EQ(a.lblSpecialThanks->Top(), strip + 50);
+}
+
+// The credits title and the contact address read whole in either language, and the address,
+// written in white, stands on the dark baize of the side picture rather than on its cards.
+TEST_F(AboutWindowTest, TheCreditsTitleAndTheAddressReadWhole)
+{
+    for (int language : {0, 1}) {
+        SetLanguage(language);
+        FrmAbout a(frmCrib);
+        a.Form_Load();
+        a.show();
+        QApplication::processEvents();
+        const platform::Label* title = a.lblSpecialThanksTitle;
+        EXPECT_GE(title->Left(), 0) << language;
+        EXPECT_LE(title->Left() + title->Width(), a.pctSpecialThanksContainer->ScaleWidth()) << language;
+        const platform::Label* address = a.lblEMAil;
+        EXPECT_LE(address->Left() + address->Width(), a.Picture1->ScaleWidth()) << language;
+        EXPECT_LE(address->Top() + address->Height(), a.Picture1->ScaleHeight()) << language;
+
+        const QImage behind = a.Picture1->grab(address->geometry()).toImage();
+        int lightest = 0;
+        for (int y = 0; y < behind.height(); ++y)
+            for (int x = 0; x < behind.width(); ++x) lightest = std::max(lightest, qGray(behind.pixel(x, y)));
+        EXPECT_LT(lightest, 128) << "the picture behind the address";
+    }
 }
 
 TEST_F(AboutWindowTest, TheContactLinkShowsTheAddressAndOpensAMail)

@@ -226,6 +226,47 @@ TEST_F(OptionsTest, ControlsShowWhatTheyChangeBeforeApply)
     for (auto* label : f.lblKeyPress) EXPECT_FALSE(label->isHidden());
 }
 
+// The darkest ink a label paints: the colour of its text, where the label lets the page show
+// through everywhere else.
+int DarkestInk(QWidget* label)
+{
+    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0) darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+// The labels of the miscount odds look like their slider: grey while it is off, black with it.
+TEST_F(OptionsTest, TheMiscountOddsLabelsGreyWithTheirSlider)
+{
+    FrmOptions& f = Open();
+    f.tbsOptions->setCurrentIndex(1);
+    QApplication::processEvents();
+    const int grey = qGray(f.palette().color(QPalette::Disabled, QPalette::WindowText).rgb());
+    ASSERT_GT(grey, 60) << "the system greys disabled text";
+    auto expectInk = [&f](bool black, const char* when) {
+        for (auto* label : f.lblMugginsMistake) {
+            if (black) EXPECT_LT(DarkestInk(label), 60) << when << ": " << label->Caption().toStdString();
+            else EXPECT_GT(DarkestInk(label), 60) << when << ": " << label->Caption().toStdString();
+        }
+    };
+    ASSERT_FALSE(f.sldMuggins->isEnabled());
+    expectInk(false, "as the dialog opens with muggins off");
+    f.chkMugginsHand->click();
+    expectInk(true, "muggins on");
+    f.chkMugginsHand->click();
+    expectInk(false, "muggins off again");
+
+    // Labels inside a container that is switched off keep their colour (the card strip of the
+    // table while the hand reaches for a card).
+    frmCrib->pctCards->SetEnabled(false);
+    EXPECT_EQ(frmCrib->lblInfo->palette().color(QPalette::Disabled, QPalette::WindowText),
+              platform::ColorFromRgbValue(frmCrib->lblInfo->ForeColor()));
+    frmCrib->pctCards->SetEnabled(true);
+}
+
 TEST_F(OptionsTest, TheLanguageSwitchesAtOnceAndLastsOnlyWhenAccepted)
 {
     enum Close { Cancel, Esc, CloseBox, ApplyThenCancel, Ok };
