@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <random>
 
 using namespace playtest;
@@ -80,6 +81,26 @@ protected:
         QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    // The player deals: the computer is typing its hand count.
+    void LeadToComputerTyping()
+    {
+        ShowHands();
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        ASSERT_EQ(MugginsState, 10);
+    }
+
+    // The player deals and has just entered the crib count: the computer's verdict runs.
+    void LeadToCribVerdict()
+    {
+        ShowHands();
+        RunComputer();
+        btnAcceptMuggins_Click(0);
+        TypeCount(1, QString::number(Truth(0)));
+        RunComputer();
+        TypeCount(3, QString::number(Truth(2)));
+        ASSERT_EQ(MugginsState, 60);
     }
 
     static int Truth(int owner) { return CountHandPoints(TableCards, owner); }
@@ -326,6 +347,65 @@ TEST_F(MugginsShowTest, AGameWonByTheLastCountIsAnnouncedOnce)
         EXPECT_EQ(winner.Wins, 1) << "the game is credited once";
         EXPECT_EQ(HumanCounters.GamesPlayed, 1);
         EXPECT_NE(PadEntries.back(), QString(65, QLatin1Char('-'))) << "no separator after the result";
+    }
+}
+
+TEST_F(MugginsShowTest, TheComputersChallengeFigureCannotBeTypedOver)
+{
+    LayPlayedHand(1);
+    const int hand = Truth(0);
+    ShowHands();
+    TypeCount(1, QString::number(hand + 3));
+    // The verdict first; then the computer types its own figure into the player's box.
+    for (int i = 0; i < 20000 && !(MugginsState == 15 && Box(1)->text() == QString::number(ComputerFigure)); ++i)
+        QApplication::processEvents();
+    ASSERT_EQ(MugginsState, 15);
+    ASSERT_EQ(ComputerFigure, hand);
+    EXPECT_TRUE(Box(1)->isReadOnly());
+    Box(1)->setFocus();
+    QTest::keyClick(Box(1), Qt::Key_Backspace);
+    QTest::keyClicks(Box(1), QString::number(hand + 3));
+    EXPECT_EQ(Box(1)->text(), QString::number(hand));
+    RunComputer();
+    EXPECT_EQ(Scores[0], hand) << "the overcount is set back to the computer's figure";
+    EXPECT_EQ(Containing("has accepted"), 0);
+}
+
+// A new match started from the keyboard (F11) while the computer still has a step of the show
+// before it: nothing of the old show reaches the new game.
+TEST_F(MugginsShowTest, ANewMatchDuringTheComputersTurnStartsClean)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> lead;
+    };
+    const Case cases[] = {
+        {"while the computer types its hand count", [this] { LeadToComputerTyping(); }},
+        {"just after the player entered the crib count", [this] { LeadToCribVerdict(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerSeat = 0;  // the cases follow one another on the same table
+        LayPlayedHand(0);
+        c.lead();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(F().tmeMuggins->isEnabled()) << "the computer's turn is under way";
+        F().FunctionKey(Qt::Key_F11);
+        for (int i = 0; i < 3000; ++i) QApplication::processEvents();
+        EXPECT_FALSE(F().tmeMuggins->isEnabled());
+        EXPECT_EQ(MugginsState, 0);
+        EXPECT_EQ(Scores[0], 0);
+        EXPECT_EQ(Scores[1], 0);
+        for (int slot = 0; slot < 4; ++slot) {
+            EXPECT_FALSE(Shown(Box(slot))) << slot;
+            EXPECT_FALSE(Shown(F().btnMuggins[static_cast<size_t>(slot)])) << slot;
+            EXPECT_FALSE(PairShown(slot)) << slot;
+            EXPECT_FALSE(Shown(F().btnDeclineMuggins[static_cast<size_t>(slot)])) << slot;
+        }
+        ASSERT_FALSE(PadEntries.empty());
+        EXPECT_EQ(PadEntries[0], QStringLiteral("  New Game\r\n"));
+        EXPECT_EQ(Containing("Counts"), 0);
+        EXPECT_EQ(Containing("accepted"), 0);
     }
 }
 
