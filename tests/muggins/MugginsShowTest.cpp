@@ -444,6 +444,7 @@ protected:
         platform::ScriptRandom({});
         platform::SeedRandom(4242);
         HumanExtension.MiscountOdds = 2;
+        ResetPegs();  // the pegs of a new game
         due_.start(0);
     }
     void TearDown() override
@@ -460,6 +461,7 @@ protected:
         // A count that wins the game still gets its verdict: the show runs on until it ends.
         for (int guard = 0; guard < 100 && MugginsState != 0; ++guard) {
             RunComputer();
+            ExpectPegsOnTheirHoles();
             if (HasFatalFailure() || MugginsState == 0) return;
             ASSERT_EQ(MugginsBusy, 0) << "the show waits for the player at state " << MugginsState;
             const int computer = 1 - PlayerSeat;
@@ -491,6 +493,7 @@ protected:
             const int slot = FirstPlayableCard();
             ASSERT_NE(slot, 0);
             PlayerPlayCard(static_cast<int16_t>(slot));
+            ExpectPegsOnTheirHoles();
         }
         const size_t before = PadEntries.size();
         if (GameStage == 10) PlayShowByHand();
@@ -501,6 +504,7 @@ protected:
             if (PadEntries[i].contains(QLatin1String("has accepted"))) ++accepts_;
         }
         EXPECT_FALSE(frmCrib->tmeMuggins->isEnabled());
+        ExpectPegsOnTheirHoles();
         if (MatchOver == 0) {
             for (int seat = 0; seat < 2; ++seat)
                 EXPECT_EQ(PadScore(seat), Scores[static_cast<size_t>(seat)]) << "seat " << seat << " after the show";
@@ -510,6 +514,19 @@ protected:
     int MatchesDecided() const
     {
         return HumanPlayer.Trophies + HumanCounters.Trophies + HumanPlayer.MatchesLost + HumanCounters.MatchesLost;
+    }
+
+    // Between scores a seat's back peg stands on the score before its last points and the other
+    // peg on its score, whatever a step of the show or a set-back did.
+    static void ExpectPegsOnTheirHoles()
+    {
+        for (int seat = 0; seat < 2; ++seat) {
+            const auto s = static_cast<size_t>(seat);
+            const auto& holes = seat == 0 ? PegHole1 : PegHole2;
+            const auto moving = static_cast<size_t>(MovingPeg[s]);
+            EXPECT_EQ(holes[moving], BackPegHoles[s]) << "the back peg of seat " << seat;
+            EXPECT_EQ(holes[1 - moving], Scores[s]) << "the front peg of seat " << seat;
+        }
     }
 
     void PlayGame()
@@ -561,6 +578,38 @@ TEST_F(MugginsGameRunTest, SeededGamesCountedByHandEachEndWithOneWinnerAndAPadTh
     EXPECT_GT(hands_, 100 * 5);
     EXPECT_GT(challenges_, 100);
     EXPECT_GT(accepts_, 100 * 5);
+}
+
+// The same games on the shown window with the pegs flying: on every tick of a flight a key or a
+// click arrives (the digits, the verdict keys, Enter in the focused box, a press on a table card
+// or on the Accept, Decline and Muggins buttons). None of them starts a second score while the
+// pegs walk: the pegs keep to their holes after every step.
+TEST_F(MugginsGameRunTest, KeysAndClicksDuringThePegWalkScoreNothing)
+{
+    HumanExtension.NoAnimation = 0;
+    HumanPlayer.GameSpeed = Tagged::int16(3);
+    frmCrib->show();
+    const std::vector<int> keys = {Qt::Key_1, Qt::Key_A, Qt::Key_2, Qt::Key_D, Qt::Key_Return};
+    int arrivals = 0;
+    QObject::connect(frmCrib->tmePeg, &platform::Timer::tick, frmCrib, [this, &arrivals, &keys] {
+        const int n = arrivals++;
+        const auto slot = static_cast<size_t>((n / 4) % 4);
+        switch (n % 4) {
+        case 0: {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : frmCrib, static_cast<Qt::Key>(keys[static_cast<size_t>(n / 4) % keys.size()]));
+            break;
+        }
+        case 1: QTest::mouseClick(F().imgPlay[1 + (n / 4) % 12], Qt::LeftButton); break;
+        case 2: QTest::mouseClick(F().btnAcceptMuggins[slot], Qt::LeftButton); break;
+        default: QTest::mouseClick(F().btnMuggins[slot], Qt::LeftButton); break;
+        }
+    });
+    for (int game = 0; game < 4 && !HasFatalFailure(); ++game) {
+        SCOPED_TRACE(game);
+        PlayGame();
+    }
+    EXPECT_GT(arrivals, 1000);
 }
 
 }  // namespace
