@@ -132,9 +132,12 @@ protected:
     static void ExpectNothingAfterTheWinningScore()
     {
         const QRegularExpression won(QStringLiteral("^\\[[^\\]]+\\] (?:\\[121\\]| 121 Points\\.)"));
-        const auto first = std::find_if(PadEntries.begin(), PadEntries.end(), [&won](const QString& line) { return won.match(line).hasMatch(); });
+        const auto first = std::find_if(PadEntries.begin(), PadEntries.end(),
+                                        [&won](const QString& line) { return won.match(line).hasMatch(); });
         ASSERT_NE(first, PadEntries.end()) << "no line reaches 121";
-        EXPECT_EQ(PadEntries.end() - first, 2) << "after " << first->toStdString() << " comes " << (first + 1)->toStdString();
+        QStringList rest;
+        for (auto it = first; it != PadEntries.end(); ++it) rest << *it;
+        EXPECT_EQ(rest.size(), 2) << rest.join(QLatin1Char('|')).toStdString();
     }
 
     // Matches the player has won or lost since the test began.
