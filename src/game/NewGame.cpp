@@ -171,6 +171,9 @@ void StartGame(bool newMatch)
 
     if (frmCrib) {
         FrmCrib& f = *frmCrib;
+        // The computer's turn of a show still running ends here: its next tick would act on
+        // the new game.
+        f.tmeMuggins->setEnabled(false);
         f.imgPlay[1]->SetMousePointer(platform::vbArrow);
         f.imgPlay[2]->SetMousePointer(platform::vbArrow);
     }

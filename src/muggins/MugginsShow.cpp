@@ -151,14 +151,15 @@ void PlayerChallengeLayout(int slot)
 }
 
 // The computer challenges the player's count in Slot: the box shows that count until the
-// computer types its own figure over it.
-void ComputerChallengeLayout(int slot, uint32_t colour, bool editable)
+// computer types its own figure over it. The box is the computer's meanwhile: the settlement
+// reads its figure from it.
+void ComputerChallengeLayout(int slot, uint32_t colour)
 {
     QLineEdit* box = Box(slot);
     SetBoxColour(box, colour);
     box->setText(frmCrib->lblScore[static_cast<size_t>(slot)]->Caption());
     box->show();
-    box->setReadOnly(!editable);
+    box->setReadOnly(true);
     box->setSelection(0, 2);
     FocusBox(box);
     SetButtonPicture(Button(slot), QStringLiteral("ComputerMuggins"));
@@ -283,7 +284,7 @@ void StepMugginsShow()
             PlayerChallengeLayout(0);
         } else {
             HideSlotEntry(0);
-            ComputerChallengeLayout(1, SeatColour(PlayerSeat), true);
+            ComputerChallengeLayout(1, SeatColour(PlayerSeat));
             PrepareComputerFigure(PlayerSeat, 1);
         }
         return;
@@ -324,7 +325,7 @@ void StepMugginsShow()
         return;
     case 35:
         if (playerDeals) {
-            ComputerChallengeLayout(1, SeatColour(computer), false);
+            ComputerChallengeLayout(1, SeatColour(computer));
             PrepareComputerFigure(PlayerSeat, 1);
         } else {
             PlayerChallengeLayout(0);
@@ -360,7 +361,7 @@ void StepMugginsShow()
         return;
     case 55:
         if (playerDeals) {
-            ComputerChallengeLayout(3, SeatColour(PlayerSeat), false);
+            ComputerChallengeLayout(3, SeatColour(PlayerSeat));
             PrepareComputerFigure(static_cast<int16_t>(PlayerSeat + 2), 3);
         } else {
             PlayerChallengeLayout(2);

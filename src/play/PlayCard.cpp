@@ -26,10 +26,10 @@ void Sound(const SoundCall& call)
     PlaySoundEvent(call.Value, call.EventName, call.Flags);
 }
 
-// One pegging line on the pad, tagged with the score the card's points so far bring the seat to.
-void PadLine(int seat, const QString& text, int pointsSoFar)
+// One pegging line on the pad, tagged with the score its points bring the seat to.
+void PadLine(int seat, const QString& text, int points)
 {
-    Pad().AddLine(seat, text + QLatin1Char('.'), pointsSoFar, false, true);
+    Pad().AddLine(seat, text + QLatin1Char('.'), points, false, true);
 }
 
 // One seventh of the play area right of the play line, less the margin and a card's width.
@@ -39,14 +39,17 @@ double PlayRowStep()
     return (f.pctPlay->Width() - f.lnePlay->X1() - XScale * 200 - f.imgPlay[1]->Width()) / 7;
 }
 
-// The points of a card count for its owner's pegging and against the other side.
-void CountPegging(int owner, int points)
+// The points of one scoring event of a card count for its owner's pegging and against the other
+// side, and are pegged at once: the pegs stand on the pad's last two scores, and an event that
+// decides the game is the last one scored. True when the game is over.
+bool PegPoints(int owner, int points)
 {
     GameCounters& scorer = owner == PlayerSeat ? HumanCounters : ComputerCounters;
     GameCounters& other = owner == PlayerSeat ? ComputerCounters : HumanCounters;
     scorer.PeggingPoints += static_cast<float>(points);
     scorer.HandPeggingPoints = Clamp16(scorer.HandPeggingPoints + points);
     other.PeggingPointsLost += static_cast<float>(points);
+    return AddPoints(points, owner);
 }
 
 int ComputerHandCards()
@@ -113,27 +116,27 @@ void PlayCard(int16_t card)
     PositionKeyLabels();
 
     const PegScore score = ScorePlayedCard(PlayPile, PileCount, countBefore);
-    int points = 0;
     for (const PegEvent& event : score.Events) {
         // Thirty-one stands on the count before its line and its sound.
         if (score.Count == 31 && event.Key == QLatin1String("2 points for Thirty-One")) {
             playtable::SetRunningCount(score.Count);
             if (frmCrib) frmCrib->lblTotal->repaint();
         }
-        points += event.Points;
-        PadLine(owner, event.Prefix + Translate(event.Key, {}), points);
+        PadLine(owner, event.Prefix + Translate(event.Key, {}), event.Points);
         for (const SoundCall& sound : event.Sounds) Sound(sound);
+        if (PegPoints(owner, event.Points)) {
+            playtable::SetRunningCount(score.Count);
+            return;
+        }
     }
     int count = score.Count;
     playtable::SetRunningCount(count);
 
     if (PileCount == 8) {
         if (count < 31) {
-            ++points;
-            PadLine(owner, Translate(QStringLiteral("1 point for a Go"), {}), points);
+            PadLine(owner, Translate(QStringLiteral("1 point for a Go"), {}), 1);
+            if (PegPoints(owner, 1)) return;
         }
-        if (points > 0) CountPegging(owner, points);
-        if (AddPoints(points, owner)) return;
         if (owner == computer) Wait(HumanPlayer.GameSpeed.toInt() < 3 ? 2 : 1);
         ShowHands();
         PileCount = 0;
@@ -141,10 +144,7 @@ void PlayCard(int16_t card)
     }
 
     const TurnDecision turn = NextTurn(TableCards, PlayPile, PileCount, count, PlayTurn, PlayerSeat);
-    if (turn.GoPoint) {
-        ++points;
-        PadLine(owner, Translate(QStringLiteral("1 point for a Go"), {}), points);
-    }
+    if (turn.GoPoint) PadLine(owner, Translate(QStringLiteral("1 point for a Go"), {}), 1);
     PlayTurn = turn.NextTurn;
     for (const SoundCall& sound : turn.Sounds) Sound(sound);
     if (turn.SeriesEnds) {
@@ -154,9 +154,7 @@ void PlayCard(int16_t card)
         HumanPlayLeft = static_cast<float>(HumanPlayLeft + step);
         ComputerPlayLeft = static_cast<float>(ComputerPlayLeft + step);
     }
-
-    if (points > 0) CountPegging(owner, points);
-    if (AddPoints(points, owner)) return;
+    if (turn.GoPoint && PegPoints(owner, 1)) return;
 
     if (PlayTurn == computer) {
         ComputerPlayCard();

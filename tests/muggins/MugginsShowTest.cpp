@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <random>
 
 using namespace playtest;
@@ -80,6 +81,26 @@ protected:
         QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    // The player deals: the computer is typing its hand count.
+    void LeadToComputerTyping()
+    {
+        ShowHands();
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        ASSERT_EQ(MugginsState, 10);
+    }
+
+    // The player deals and has just entered the crib count: the computer's verdict runs.
+    void LeadToCribVerdict()
+    {
+        ShowHands();
+        RunComputer();
+        btnAcceptMuggins_Click(0);
+        TypeCount(1, QString::number(Truth(0)));
+        RunComputer();
+        TypeCount(3, QString::number(Truth(2)));
+        ASSERT_EQ(MugginsState, 60);
     }
 
     static int Truth(int owner) { return CountHandPoints(TableCards, owner); }
@@ -329,6 +350,65 @@ TEST_F(MugginsShowTest, AGameWonByTheLastCountIsAnnouncedOnce)
     }
 }
 
+TEST_F(MugginsShowTest, TheComputersChallengeFigureCannotBeTypedOver)
+{
+    LayPlayedHand(1);
+    const int hand = Truth(0);
+    ShowHands();
+    TypeCount(1, QString::number(hand + 3));
+    // The verdict first; then the computer types its own figure into the player's box.
+    for (int i = 0; i < 20000 && !(MugginsState == 15 && Box(1)->text() == QString::number(ComputerFigure)); ++i)
+        QApplication::processEvents();
+    ASSERT_EQ(MugginsState, 15);
+    ASSERT_EQ(ComputerFigure, hand);
+    EXPECT_TRUE(Box(1)->isReadOnly());
+    Box(1)->setFocus();
+    QTest::keyClick(Box(1), Qt::Key_Backspace);
+    QTest::keyClicks(Box(1), QString::number(hand + 3));
+    EXPECT_EQ(Box(1)->text(), QString::number(hand));
+    RunComputer();
+    EXPECT_EQ(Scores[0], hand) << "the overcount is set back to the computer's figure";
+    EXPECT_EQ(Containing("has accepted"), 0);
+}
+
+// A new match started from the keyboard (F11) while the computer still has a step of the show
+// before it: nothing of the old show reaches the new game.
+TEST_F(MugginsShowTest, ANewMatchDuringTheComputersTurnStartsClean)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> lead;
+    };
+    const Case cases[] = {
+        {"while the computer types its hand count", [this] { LeadToComputerTyping(); }},
+        {"just after the player entered the crib count", [this] { LeadToCribVerdict(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerSeat = 0;  // the cases follow one another on the same table
+        LayPlayedHand(0);
+        c.lead();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(F().tmeMuggins->isEnabled()) << "the computer's turn is under way";
+        F().FunctionKey(Qt::Key_F11);
+        for (int i = 0; i < 3000; ++i) QApplication::processEvents();
+        EXPECT_FALSE(F().tmeMuggins->isEnabled());
+        EXPECT_EQ(MugginsState, 0);
+        EXPECT_EQ(Scores[0], 0);
+        EXPECT_EQ(Scores[1], 0);
+        for (int slot = 0; slot < 4; ++slot) {
+            EXPECT_FALSE(Shown(Box(slot))) << slot;
+            EXPECT_FALSE(Shown(F().btnMuggins[static_cast<size_t>(slot)])) << slot;
+            EXPECT_FALSE(PairShown(slot)) << slot;
+            EXPECT_FALSE(Shown(F().btnDeclineMuggins[static_cast<size_t>(slot)])) << slot;
+        }
+        ASSERT_FALSE(PadEntries.empty());
+        EXPECT_EQ(PadEntries[0], QStringLiteral("  New Game\r\n"));
+        EXPECT_EQ(Containing("Counts"), 0);
+        EXPECT_EQ(Containing("accepted"), 0);
+    }
+}
+
 TEST_F(MugginsShowTest, TheTwelveButtonPicturesAreDrawnAndTheirWordsFollowTheLanguage)
 {
     const QStringList keys = {"Muggins", "MugginsHot", "ComputerMuggins", "ComputerMugginsHot", "Accept", "AcceptHot",
@@ -364,6 +444,7 @@ protected:
         platform::ScriptRandom({});
         platform::SeedRandom(4242);
         HumanExtension.MiscountOdds = 2;
+        ResetPegs();  // the pegs of a new game
         due_.start(0);
     }
     void TearDown() override
@@ -380,6 +461,7 @@ protected:
         // A count that wins the game still gets its verdict: the show runs on until it ends.
         for (int guard = 0; guard < 100 && MugginsState != 0; ++guard) {
             RunComputer();
+            ExpectPegsOnTheirHoles();
             if (HasFatalFailure() || MugginsState == 0) return;
             ASSERT_EQ(MugginsBusy, 0) << "the show waits for the player at state " << MugginsState;
             const int computer = 1 - PlayerSeat;
@@ -411,6 +493,7 @@ protected:
             const int slot = FirstPlayableCard();
             ASSERT_NE(slot, 0);
             PlayerPlayCard(static_cast<int16_t>(slot));
+            ExpectPegsOnTheirHoles();
         }
         const size_t before = PadEntries.size();
         if (GameStage == 10) PlayShowByHand();
@@ -421,6 +504,7 @@ protected:
             if (PadEntries[i].contains(QLatin1String("has accepted"))) ++accepts_;
         }
         EXPECT_FALSE(frmCrib->tmeMuggins->isEnabled());
+        ExpectPegsOnTheirHoles();
         if (MatchOver == 0) {
             for (int seat = 0; seat < 2; ++seat)
                 EXPECT_EQ(PadScore(seat), Scores[static_cast<size_t>(seat)]) << "seat " << seat << " after the show";
@@ -430,6 +514,19 @@ protected:
     int MatchesDecided() const
     {
         return HumanPlayer.Trophies + HumanCounters.Trophies + HumanPlayer.MatchesLost + HumanCounters.MatchesLost;
+    }
+
+    // Between scores a seat's back peg stands on the score before its last points and the other
+    // peg on its score, whatever a step of the show or a set-back did.
+    static void ExpectPegsOnTheirHoles()
+    {
+        for (int seat = 0; seat < 2; ++seat) {
+            const auto s = static_cast<size_t>(seat);
+            const auto& holes = seat == 0 ? PegHole1 : PegHole2;
+            const auto moving = static_cast<size_t>(MovingPeg[s]);
+            EXPECT_EQ(holes[moving], BackPegHoles[s]) << "the back peg of seat " << seat;
+            EXPECT_EQ(holes[1 - moving], Scores[s]) << "the front peg of seat " << seat;
+        }
     }
 
     void PlayGame()
@@ -481,6 +578,38 @@ TEST_F(MugginsGameRunTest, SeededGamesCountedByHandEachEndWithOneWinnerAndAPadTh
     EXPECT_GT(hands_, 100 * 5);
     EXPECT_GT(challenges_, 100);
     EXPECT_GT(accepts_, 100 * 5);
+}
+
+// The same games on the shown window with the pegs flying: on every tick of a flight a key or a
+// click arrives (the digits, the verdict keys, Enter in the focused box, a press on a table card
+// or on the Accept, Decline and Muggins buttons). None of them starts a second score while the
+// pegs walk: the pegs keep to their holes after every step.
+TEST_F(MugginsGameRunTest, KeysAndClicksDuringThePegWalkScoreNothing)
+{
+    HumanExtension.NoAnimation = 0;
+    HumanPlayer.GameSpeed = Tagged::int16(3);
+    frmCrib->show();
+    const std::vector<int> keys = {Qt::Key_1, Qt::Key_A, Qt::Key_2, Qt::Key_D, Qt::Key_Return};
+    int arrivals = 0;
+    QObject::connect(frmCrib->tmePeg, &platform::Timer::tick, frmCrib, [this, &arrivals, &keys] {
+        const int n = arrivals++;
+        const auto slot = static_cast<size_t>((n / 4) % 4);
+        switch (n % 4) {
+        case 0: {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : frmCrib, static_cast<Qt::Key>(keys[static_cast<size_t>(n / 4) % keys.size()]));
+            break;
+        }
+        case 1: QTest::mouseClick(F().imgPlay[1 + (n / 4) % 12], Qt::LeftButton); break;
+        case 2: QTest::mouseClick(F().btnAcceptMuggins[slot], Qt::LeftButton); break;
+        default: QTest::mouseClick(F().btnMuggins[slot], Qt::LeftButton); break;
+        }
+    });
+    for (int game = 0; game < 4 && !HasFatalFailure(); ++game) {
+        SCOPED_TRACE(game);
+        PlayGame();
+    }
+    EXPECT_GT(arrivals, 1000);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "language/Language.h"
 #include "play/PlayTest.h"
 
+#include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -93,6 +95,51 @@ protected:
         return hands;
     }
 
+        // The scores of Seat on the pad of this game, oldest first: every pegging line's tag and every
+    // show's "N Points." line.
+    static std::vector<int> PadScores(int seat)
+    {
+        const QString name = QRegularExpression::escape(seat == PlayerSeat ? HumanPlayer.Name : Translate(ComputerPlayer.Name));
+        const QRegularExpression scored(QStringLiteral("^\\[%1\\] (?:\\[(\\d+)\\]| (\\d+) Points\\.)").arg(name));
+        std::vector<int> scores;
+        for (const QString& line : PadEntries) {
+            const QRegularExpressionMatch m = scored.match(line);
+            if (m.hasMatch()) scores.push_back((m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)).toInt());
+        }
+        return scores;
+    }
+
+    // A seat's two scoring pegs stand on its last two scores on the pad: the moving peg on the one
+    // before (-1 before any score, 0 after the first) and the other on the latest.
+    static void ExpectPegsOnTheLastTwoScores()
+    {
+        for (int seat = 0; seat < 2; ++seat) {
+            SCOPED_TRACE(seat);
+            const auto s = static_cast<size_t>(seat);
+            const std::vector<int> scores = PadScores(seat);
+            const int latest = scores.empty() ? 0 : scores.back();
+            const int before = scores.size() >= 2 ? scores[scores.size() - 2] : (scores.empty() ? -1 : 0);
+            const auto& holes = seat == 0 ? PegHole1 : PegHole2;
+            const auto moving = static_cast<size_t>(MovingPeg[s]);
+            EXPECT_EQ(Scores[s], latest);
+            EXPECT_EQ(BackPegHoles[s], before);
+            EXPECT_EQ(holes[1 - moving], latest) << "the front peg";
+            EXPECT_EQ(holes[moving], before) << "the back peg";
+        }
+    }
+
+    // Once a side reaches the game hole the pad has one more line, the result, and no other.
+    static void ExpectNothingAfterTheWinningScore()
+    {
+        const QRegularExpression won(QStringLiteral("^\\[[^\\]]+\\] (?:\\[121\\]| 121 Points\\.)"));
+        const auto first = std::find_if(PadEntries.begin(), PadEntries.end(),
+                                        [&won](const QString& line) { return won.match(line).hasMatch(); });
+        ASSERT_NE(first, PadEntries.end()) << "no line reaches 121";
+        QStringList rest;
+        for (auto it = first; it != PadEntries.end(); ++it) rest << *it;
+        EXPECT_EQ(rest.size(), 2) << rest.join(QLatin1Char('|')).toStdString();
+    }
+
     // Matches the player has won or lost since the test began.
     static int MatchesDecided()
     {
@@ -129,6 +176,52 @@ TEST_F(GameRunTest, AWholeMatchRunsToItsTrophy)
     PlayHand(1 - PlayerSeat);
     ASSERT_GE(PadLastIndex, 1);
     EXPECT_EQ(PadEntries[0], QStringLiteral("  New Game\r\n"));
+}
+
+// The pegs fly on the shown window, and on every tick of their flight a key or a click arrives
+// (digits, the verdict keys, Enter, a press on a table card): none of them scores while the pegs
+// walk, and after every card the pegs stand on the seat's last two scores on the pad.
+TEST_F(GameRunTest, ThePegsStandOnTheLastTwoScoresWhateverArrivesDuringTheWalk)
+{
+    HumanPlayer.Game.LongMatch = 1;
+    HumanPlayer.Game.AllowDoubleSkunks = Tagged::boolean(true);  // every game runs to 121
+    HumanPlayer.GameSpeed = Tagged::int16(3);
+    HumanExtension.NoAnimation = 0;
+    frmCrib->show();
+    ResetPegs();
+    const std::vector<int> keys = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_A, Qt::Key_D, Qt::Key_Return};
+    int arrivals = 0;
+    QObject::connect(frmCrib->tmePeg, &platform::Timer::tick, frmCrib, [&arrivals, &keys] {
+        const int n = arrivals++;
+        if (n % 2 == 0) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : frmCrib, static_cast<Qt::Key>(keys[static_cast<size_t>(n / 2) % keys.size()]));
+        } else {
+            QTest::mouseClick(frmCrib->imgPlay[1 + (n / 2) % 12], Qt::LeftButton);
+        }
+    });
+    for (int game = 0; game < 6 && !HasFatalFailure(); ++game) {
+        SCOPED_TRACE(game);
+        int dealer = 1 - PlayerSeat;
+        const int decided = MatchesDecided();
+        for (int hand = 0; hand < 60 && GameWinner < 0 && MatchesDecided() == decided && !HasFatalFailure(); ++hand) {
+            DealRandomHand(dealer);
+            ExpectPegsOnTheLastTwoScores();
+            while (GameWinner < 0 && GameStage == 9) {
+                const int slot = FirstPlayableCard();
+                ASSERT_NE(slot, 0);
+                PlayerPlayCard(static_cast<int16_t>(slot));
+                ExpectPegsOnTheLastTwoScores();
+            }
+            dealer = 1 - dealer;
+        }
+        // A game that decides the match is credited at once and the next match clears the pad.
+        if (MatchesDecided() != decided) continue;
+        ASSERT_GE(GameWinner, 0);
+        ExpectNothingAfterTheWinningScore();
+        RecordGameWin(false);
+    }
+    EXPECT_GT(arrivals, 1000) << "keys and clicks arrived while the pegs flew";
 }
 
 TEST_F(GameRunTest, TwoHundredSeededGamesEachEndWithOneWinner)

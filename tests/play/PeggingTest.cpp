@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cctype>
 #include <ostream>
@@ -61,6 +62,7 @@ std::vector<SoundCall> Join(std::vector<SoundCall> a, const std::vector<SoundCal
     return a;
 }
 
+const QString N = QStringLiteral("[Ann] ");
 const QString B = QStringLiteral("[Brannock] ");
 
 const std::vector<PegCase> kCases = {
@@ -87,6 +89,8 @@ const std::vector<PegCase> kCases = {
     {"run of seven and the go", {{{A, H}, Player}, {{7, S}, Computer}, {{3, D}, Player}, {{5, C}, Computer}, {{2, H}, Player}, {{6, S}, Computer}}, 24,
      {{4, C}, Computer}, {{9, H}}, {}, 8,
      {B + "[7]  7 points for a straight.", B + "[8]  1 point for a Go."}, Join(Times(5, Snd(1, "Straight")), {Snd(2, "Go")}), 0, Player},
+    {"pair royal and the go", {{{K, H}, Computer}, {{4, S}, Player}, {{4, D}, Computer}}, 18, {{4, C}, Player}, {{10, S}}, {}, 7,
+     {N + "[6]  6 points for a triple pair.", N + "[7]  1 point for a Go."}, Join(Times(2, Snd(1, "Triple")), {Snd(2, "Go")}), 0, Player},
     {"ten, jack, queen is a run", {{{Q, H}, Player}, {{10, S}, Computer}}, 20, {{J, D}, Computer}, {{A, S}}, {}, 3,
      {B + "[3]  3 points for a straight."}, {Snd(1, "Straight")}, 30, Player},
     {"a pair breaks the run", {{{4, H}, Player}, {{5, S}, Computer}, {{5, D}, Player}}, 14, {{6, C}, Computer}, {{A, S}}, {}, 0,
@@ -212,6 +216,12 @@ TEST_P(PeggingTest, TheCardPegsItsPointsWithItsPadLinesAndSounds)
         }
         EXPECT_EQ(written.size(), static_cast<qsizetype>(c.lines.size()));
         EXPECT_EQ(Scores[static_cast<size_t>(side)], c.points);
+        // Each event is pegged as it is written: the back peg stands on the score of the event
+        // before the last.
+        if (c.lines.size() >= 2) {
+            const QRegularExpression tag(QStringLiteral("\\] \\[(\\d+)\\]"));
+            EXPECT_EQ(BackPegHoles[static_cast<size_t>(side)], tag.match(c.lines[c.lines.size() - 2]).captured(1).toInt());
+        }
         EXPECT_EQ(playtable::RunningCount(), c.countAfter);
         EXPECT_EQ(PlayTurn, c.turnAfter == Player ? PlayerSeat : Computer());
         EXPECT_EQ(TableCards[slot].Played, refused ? 0 : 1);
@@ -222,6 +232,31 @@ TEST_P(PeggingTest, TheCardPegsItsPointsWithItsPadLinesAndSounds)
             EXPECT_EQ(frmCrib->lblInfo->Tag, "Your Turn");
         }
     }
+}
+
+// The same card at 115: its pair royal wins the game, and the go it would also make is neither
+// written nor scored.
+TEST_F(PeggingTest, AnEventThatWinsTheGameIsTheCardsLastLine)
+{
+    const PegCase& c = kCases[static_cast<size_t>(
+        std::find_if(kCases.begin(), kCases.end(), [](const PegCase& k) { return std::string(k.name) == "pair royal and the go"; }) -
+        kCases.begin())];
+    const int slot = LayCase(c);
+    Scores = {115, 100};
+    RawScores = Scores;
+    BackPegHoles = {110, 96};
+    PegHole1 = {110, 115, 0};
+    MovingPeg = {0, 0};
+    const size_t padBefore = PadEntries.size();
+    PlayerPlayCard(static_cast<int16_t>(slot));
+    EXPECT_EQ(GameWinner, PlayerSeat);
+    const QStringList written = PadSince(padBefore);
+    ASSERT_EQ(written.size(), 2) << written.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(written[0], N + "[121]  6 points for a triple pair.");
+    EXPECT_EQ(written[1], "[Ann]  " + frmCrib->lblInfo->Caption()) << "the result follows the winning line";
+    EXPECT_EQ(RawScores[0], 121);
+    EXPECT_EQ(HumanCounters.PeggingPoints, 6);
+    EXPECT_EQ((std::pair{PegHole1[0], PegHole1[1]}), (std::pair<int16_t, int16_t>{121, 115}));
 }
 
 std::string CaseName(const ::testing::TestParamInfo<PegCase>& info)
