@@ -153,13 +153,19 @@ TEST_F(MatchTest, TheMatchEndsWithTheTrophyMessageForEitherSide)
 }
 
 // A player file may hold any trophy count: one at the top of the range stays there when its side
-// wins another match, and the match ends as usual.
+// wins another match, and the match ends as usual, in either language.
 TEST_F(MatchTest, ATrophyCountAtTheTopOfTheRangeStaysThereWhenEitherSideWins)
 {
     frmCrib->show();
     HumanPlayer.Game.LongMatch = 0;
-    for (const bool human : {true, false}) {
-        SCOPED_TRACE(human ? "the player wins" : "the computer wins");
+    const struct {
+        int language;
+        bool human;
+    } cases[] = {{0, true}, {0, false}, {1, true}, {1, false}};
+    for (const auto& c : cases) {
+        const bool human = c.human;
+        SCOPED_TRACE(testing::Message() << (human ? "the player wins" : "the computer wins") << ", language " << c.language);
+        HumanPlayer.Language = Tagged::int16(c.language);
         HumanCounters = {};
         ComputerCounters = {};
         ComputerPlayer.Name = QStringLiteral("Brannock");
@@ -174,7 +180,9 @@ TEST_F(MatchTest, ATrophyCountAtTheTopOfTheRangeStaysThereWhenEitherSideWins)
         platform::ClearAskedDialogs();
         RecordGameWin(false);
         ASSERT_EQ(platform::AskedDialogs().size(), 1u);
-        EXPECT_TRUE(platform::AskedDialogs()[0].text.endsWith(QStringLiteral(" Trophies.")));
+        EXPECT_TRUE(platform::AskedDialogs()[0].text.endsWith(QStringLiteral(" 2147483648 Trophies.")) ||
+                    platform::AskedDialogs()[0].text.endsWith(QString::fromUtf8(" 2147483648 Troph\u00e9es.")))
+            << platform::AskedDialogs()[0].text.toStdString();
         EXPECT_EQ(GamesWon, (std::array<int16_t, 2>{0, 0}));  // the next match has begun
         if (human) {
             EXPECT_EQ(HumanPlayer.Trophies, std::numeric_limits<int32_t>::max());
