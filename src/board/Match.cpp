@@ -11,6 +11,7 @@
 #include "players/Players.h"
 #include "players/StatLists.h"
 #include "platform/Dialogs.h"
+#include "platform/Numbers.h"
 
 #include <algorithm>
 #include <array>
@@ -35,6 +36,12 @@ int ExtraGames()
 QString FixedWidth(const QString& text)
 {
     return stats::FitOpponentList(text);
+}
+
+// A side's trophies, stored and not yet saved; a stored count at the top of the range stays there.
+int TrophyTotal(const PlayerRecord& player, const GameCounters& counters)
+{
+    return platform::SaturateToInt(static_cast<double>(player.Trophies) + counters.Trophies);
 }
 
 }  // namespace
@@ -127,16 +134,16 @@ void RecordGameWin(bool creditHuman)
     if (humanWon) {
         HumanCounters.Trophies = Clamp16(HumanCounters.Trophies + 1);
         ComputerCounters.MatchesLost = Clamp16(ComputerCounters.MatchesLost + 1);
-        key = HumanPlayer.Trophies + HumanCounters.Trophies == 1 ? QStringLiteral("Mega Winner 1 Trophy")
-                                                                 : QStringLiteral("Mega Winner");
+        key = TrophyTotal(HumanPlayer, HumanCounters) == 1 ? QStringLiteral("Mega Winner 1 Trophy")
+                                                           : QStringLiteral("Mega Winner");
         HumanExtension.WinsAgainst = FixedWidth(IncrementOpponentCount(HumanExtension.WinsAgainst, ComputerPlayer.Name));
         ComputerExtension.LossesAgainst =
             FixedWidth(IncrementOpponentCount(ComputerExtension.LossesAgainst, HumanPlayer.Name));
     } else {
         HumanCounters.MatchesLost = Clamp16(HumanCounters.MatchesLost + 1);
         ComputerCounters.Trophies = Clamp16(ComputerCounters.Trophies + 1);
-        key = ComputerPlayer.Trophies + ComputerCounters.Trophies == 1 ? QStringLiteral("Computer Mega Winner 1 Trophy")
-                                                                       : QStringLiteral("Computer Mega Winner");
+        key = TrophyTotal(ComputerPlayer, ComputerCounters) == 1 ? QStringLiteral("Computer Mega Winner 1 Trophy")
+                                                                 : QStringLiteral("Computer Mega Winner");
         HumanExtension.LossesAgainst = FixedWidth(IncrementOpponentCount(HumanExtension.LossesAgainst, ComputerPlayer.Name));
         ComputerExtension.WinsAgainst = FixedWidth(IncrementOpponentCount(ComputerExtension.WinsAgainst, HumanPlayer.Name));
     }
@@ -144,8 +151,8 @@ void RecordGameWin(bool creditHuman)
 
     MovePegs(true);
     if (frmCrib && frmCrib->isVisible() && humanWon) StartTrophyCelebration();
-    const auto humanTrophies = static_cast<int16_t>(HumanPlayer.Trophies + HumanCounters.Trophies);
-    const auto computerTrophies = static_cast<int16_t>(ComputerPlayer.Trophies + ComputerCounters.Trophies);
+    const int16_t humanTrophies = Clamp16(TrophyTotal(HumanPlayer, HumanCounters));
+    const int16_t computerTrophies = Clamp16(TrophyTotal(ComputerPlayer, ComputerCounters));
     DisplayTrophies(humanTrophies, computerTrophies);
     if (frmCrib && frmCrib->isVisible()) platform::MsgBox(message, platform::vbOKOnly);
     PlayWorldTournamentRound(HumanPlayer, ComputerPlayer, humanTrophies, GamesWon[human], computerTrophies,

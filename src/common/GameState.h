@@ -64,6 +64,8 @@ struct MainWindowState {
     // The player whose log the pad holds (it loaded that player's score file, or entries were
     // added for that player); while it holds nobody's, an empty pad is never saved over a file.
     QString PadLogOwner;
+    // The score file the owner's log was loaded from ("" when none was): saves go back to it.
+    QString PadLogFile;
 };
 
 // Peg board, points and match.
@@ -233,6 +235,7 @@ inline auto& PadBusy = G.main.PadBusy;
 inline auto& PadWidestRow = G.main.PadWidestRow;
 inline auto& PadTotalRows = G.main.PadTotalRows;
 inline auto& PadLogOwner = G.main.PadLogOwner;
+inline auto& PadLogFile = G.main.PadLogFile;
 
 inline auto& GameWinner = G.board.GameWinner;
 inline auto& Scores = G.board.Scores;

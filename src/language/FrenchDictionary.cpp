@@ -24,14 +24,15 @@ QString Player() { return HumanPlayer.Name; }
 // never from Translate(ComputerPlayer.Name): their keys are the English message keys, and a name
 // equal to one of those keys must not compose its own message again.
 QString Opponent() { return OpponentDisplayName(); }
-// Trophy totals: the saved count and the count not yet saved, added as 32-bit numbers.
+// Trophy totals: the saved count and the count not yet saved, added wide enough that a saved
+// count at the top of its range cannot overflow.
 QString PlayerTrophies()
 {
-    return QString::number(static_cast<int32_t>(HumanPlayer.Trophies + HumanCounters.Trophies));
+    return QString::number(static_cast<int64_t>(HumanPlayer.Trophies) + HumanCounters.Trophies);
 }
 QString OpponentTrophies()
 {
-    return QString::number(static_cast<int32_t>(ComputerPlayer.Trophies + ComputerCounters.Trophies));
+    return QString::number(static_cast<int64_t>(ComputerPlayer.Trophies) + ComputerCounters.Trophies);
 }
 
 const std::vector<FrenchRow>& Rows()

@@ -83,6 +83,9 @@ QString FrmPad::Save(bool boolQuiteMode)
         const QString existing = ExistingScoreFile(path);
         if (!existing.isEmpty()) return existing;
     }
+    // The log goes back to the file it was loaded from, which the last-file setting may have found
+    // in another folder: a file of the usual name that the pad never loaded keeps its own log.
+    if (PadLogOwner == HumanPlayer.Name && platform::FileExists(PadLogFile)) path = PadLogFile;
 
     QByteArray data;
     qsizetype size = 0;
@@ -122,6 +125,7 @@ void FrmPad::LoadLast()
     // The pad holds the player's log from now on, unless something is there that cannot be read:
     // then the empty pad must never be saved over it.
     PadLogOwner = HumanPlayer.Name;
+    PadLogFile.clear();
     const QFileInfo info(platform::ResolvePath(path));
     if (!info.exists() && !info.isSymLink()) return;
     if (!info.isFile()) {
@@ -133,6 +137,7 @@ void FrmPad::LoadLast()
         PadLogOwner.clear();
         return;
     }
+    PadLogFile = path;
     // Of a very long file only the last part is read, from the start of a line.
     const bool cut = file.size() > kLongestScoreFileLoad;
     if (cut) file.seek(file.size() - kLongestScoreFileLoad);

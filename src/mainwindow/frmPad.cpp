@@ -220,7 +220,9 @@ void FrmPad::AddLine(int UserIndex, const QString& NewLine, int AddToScore, bool
         text = QLatin1Char('[') + name + QLatin1Char(']') + tag + QStringLiteral("  ") + NewLine;
     }
     PadEntries.push_back(text);
-    PadLogOwner = HumanPlayer.Name;  // a log with entries is the current player's
+    // A log with entries is the current player's; one that changes hands leaves its file behind.
+    if (PadLogOwner != HumanPlayer.Name) PadLogFile.clear();
+    PadLogOwner = HumanPlayer.Name;
     PadEntryColor.push_back(static_cast<int16_t>(seat ? UserIndex : -1));
     PadLastIndex = static_cast<int32_t>(PadEntries.size()) - 1;
     PadWidestRow = std::max(PadWidestRow, LongestRowLength(text));

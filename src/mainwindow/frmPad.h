@@ -39,10 +39,10 @@ public:
     void DrawMe();
     // Exchanges the seats of all seat entries (the players changed seats).
     void SwitchColors();
-    // Writes the log to the player's score file and returns its path ("" when it could not be
-    // written; then the old file and the last-file setting stay as they were). An empty log is
-    // never written over a score file the pad has not loaded: that file stays and its path comes
-    // back.
+    // Writes the log to the player's score file (the file it was loaded from, while that is
+    // there) and returns its path ("" when it could not be written; then the old file and the
+    // last-file setting stay as they were). An empty log is never written over a score file the
+    // pad has not loaded: that file stays and its path comes back.
     QString Save(bool boolQuiteMode = false);
     // Replaces the log by the lines of the player's last score file. Of a file larger than
     // kLongestScoreFileLoad only the last part is loaded, under a note that says so.

@@ -191,10 +191,11 @@ void ListPlayers(QListWidget& list, std::vector<QString>& fullNames)
     for (qint64 n = 1; n <= count; ++n) {
         PlayerRecord record;
         if (!ReadPlayerSlot(file, n, record) || record.Name.trimmed().isEmpty()) continue;
+        // Hand-edited tallies may give a ratio beyond any int: it stops at the limit.
         const int ratio = record.GamesPlayed <= 0
                               ? 0
-                              : static_cast<int>(platform::RoundHalfEven(static_cast<double>(record.Wins) /
-                                                                         record.GamesPlayed * 100));
+                              : platform::SaturateToInt(platform::RoundHalfEven(static_cast<double>(record.Wins) /
+                                                                                record.GamesPlayed * 100));
         const QString tab = QStringLiteral("\t");
         const int k = static_cast<int>(fullNames.size());
         rows.push_back({record.Name.left(23) + tab + QString::number(record.Wins) + tab + QString::number(record.Losses) +

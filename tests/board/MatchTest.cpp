@@ -6,6 +6,8 @@
 #include "language/Language.h"
 #include "platform/Settings.h"
 
+#include <limits>
+
 namespace {
 
 class MatchTest : public BoardTest {
@@ -147,6 +149,45 @@ TEST_F(MatchTest, TheMatchEndsWithTheTrophyMessageForEitherSide)
         EXPECT_EQ(tally.size(), 500);
         EXPECT_EQ(tally.trimmed(), QStringLiteral("Brannock=1"));
         (c.human ? HumanPlayer : ComputerPlayer).Trophies = 0;
+    }
+}
+
+// A player file may hold any trophy count: one at the top of the range stays there when its side
+// wins another match, and the match ends as usual, in either language.
+TEST_F(MatchTest, ATrophyCountAtTheTopOfTheRangeStaysThereWhenEitherSideWins)
+{
+    frmCrib->show();
+    HumanPlayer.Game.LongMatch = 0;
+    const struct {
+        int language;
+        bool human;
+    } cases[] = {{0, true}, {0, false}, {1, true}, {1, false}};
+    for (const auto& c : cases) {
+        const bool human = c.human;
+        SCOPED_TRACE(testing::Message() << (human ? "the player wins" : "the computer wins") << ", language " << c.language);
+        HumanPlayer.Language = Tagged::int16(c.language);
+        HumanCounters = {};
+        ComputerCounters = {};
+        ComputerPlayer.Name = QStringLiteral("Brannock");
+        ComputerPlayer.RecordNumber = 1;
+        PlayerRecord& winner = human ? HumanPlayer : ComputerPlayer;
+        winner.Trophies = std::numeric_limits<int32_t>::max();
+        MatchOver = 0;
+        GamesWon = human ? std::array<int16_t, 2>{4, 0} : std::array<int16_t, 2>{0, 4};
+        PegHole1[2] = GamesWon[0];
+        PegHole2[2] = GamesWon[1];
+        Decide(human ? 121 : 100, human ? 100 : 121);
+        platform::ClearAskedDialogs();
+        RecordGameWin(false);
+        ASSERT_EQ(platform::AskedDialogs().size(), 1u);
+        EXPECT_TRUE(platform::AskedDialogs()[0].text.endsWith(QStringLiteral(" 2147483648 Trophies.")) ||
+                    platform::AskedDialogs()[0].text.endsWith(QString::fromUtf8(" 2147483648 Troph\u00e9es.")))
+            << platform::AskedDialogs()[0].text.toStdString();
+        EXPECT_EQ(GamesWon, (std::array<int16_t, 2>{0, 0}));  // the next match has begun
+        if (human) {
+            EXPECT_EQ(HumanPlayer.Trophies, std::numeric_limits<int32_t>::max());
+        }
+        winner.Trophies = 0;
     }
 }
 

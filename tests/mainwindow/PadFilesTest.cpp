@@ -229,6 +229,48 @@ TEST_F(PadFilesTest, ASettingThatNamesNoFileLoadsTheScoreFileOfTheUsualName)
     }
 }
 
+// The last-file setting may name a log other than this folder's usual one (a copy of the game
+// folder shares the settings; an older save went to a numbered name): the log goes back to the
+// file it came from, and the file of the usual name keeps its own log. A log that changes hands
+// (the player renamed) goes to the new name's file and leaves the loaded one as it was.
+TEST_F(PadFilesTest, ALogIsSavedBackToTheFileItWasLoadedFromAndNoOtherLogIsReplaced)
+{
+    const QByteArray ownLines = "[Player 1]  Fifteen two\r\n[Brannock]  Go\r\n";
+    const QByteArray loadedLines = "[Player 1]  Other log\r\n";
+    QDir().mkpath(TestPath(QStringLiteral("copy")));
+    const struct {
+        const char* what;
+        QString loaded;
+        QString renamed;  // "" : the player keeps the name
+    } cases[] = {
+        {"another folder's log", TestPath(QStringLiteral("copy/Player 1 scores.txt")), QString()},
+        {"a numbered log of this folder", AppFolder + QStringLiteral("Player 1 scores 1.txt"), QString()},
+        {"renamed after the load", TestPath(QStringLiteral("copy/Player 1 scores.txt")), QStringLiteral("Renamed")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HumanPlayer.Name = QStringLiteral("Player 1");
+        PadLogOwner.clear();
+        Write(ScoreFile(), ownLines);
+        Write(c.loaded, loadedLines);
+        QFile::remove(AppFolder + QStringLiteral("Renamed scores.txt"));
+        platform::SaveSetting("Pad", "Player 1", c.loaded);
+        Pad().LoadLast();
+        EXPECT_EQ(Entries(), QStringList{QStringLiteral("[Player 1]  Other log")});
+        if (!c.renamed.isEmpty()) HumanPlayer.Name = c.renamed;
+        Pad().AddLine(-1, QStringLiteral("New line"), 0, false, true);
+        UnloadPad();  // the closing saves
+        EXPECT_EQ(Read(ScoreFile()), ownLines);
+        if (c.renamed.isEmpty()) {
+            EXPECT_EQ(Read(c.loaded), loadedLines + "New line\r\n");
+            EXPECT_EQ(GetSetting("Pad", "Player 1"), c.loaded);
+        } else {
+            EXPECT_EQ(Read(c.loaded), loadedLines);
+            EXPECT_EQ(Read(AppFolder + QStringLiteral("Renamed scores.txt")), "[Player 1]  Other log\r\nNew line\r\n");
+        }
+    }
+}
+
 // A score file far beyond any real game's log loads its last part only, under a note.
 TEST_F(PadFilesTest, AVeryLargeScoreFileLoadsItsLastPartUnderANote)
 {

@@ -287,6 +287,9 @@ TEST_F(PlayerFilesTest, ThePlayerListShowsEachNamedPlayerWithWinsLossesAndRatio)
         {"Ann", 1, 7, 8, "Ann\t1\t7\t12 %"},  // 12.5 goes to the even neighbour
         {"Bob", 0, 0, 0, "Bob\t0\t0\t0 %"},
         {longName, 3, 1, 4, longName.left(23) + "\t3\t1\t75 %"},
+        // Hand-edited tallies whose ratio no int holds: it stops at the limit.
+        {"Dee", 2147483647, 0, 1, "Dee\t2147483647\t0\t2147483647 %"},
+        {"Eve", -2147483647 - 1, 0, 1, "Eve\t-2147483648\t0\t-2147483648 %"},
     };
     QByteArray bytes;
     for (const Row& row : rows) {
@@ -305,8 +308,8 @@ TEST_F(PlayerFilesTest, ThePlayerListShowsEachNamedPlayerWithWinsLossesAndRatio)
     QListWidget list;
     std::vector<QString> fullNames;
     ListPlayers(list, fullNames);
-    ASSERT_EQ(list.count(), 4);
-    ASSERT_EQ(fullNames.size(), 4u);
+    ASSERT_EQ(list.count(), 6);
+    ASSERT_EQ(fullNames.size(), 6u);
     for (const Row& row : rows) {
         const auto found = list.findItems(row.text, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << row.text.toStdString();
