@@ -45,6 +45,8 @@ bool CheckGameOver(bool announce);
 void RecordGameWin(bool creditHuman);
 // Whether crediting the decided game brings the side ahead to the match target.
 bool WillGameEndMatch();
+// A side's trophies, stored and not yet saved; a stored count at the top of the range stays there.
+int TrophyTotal(const struct PlayerRecord& player, const struct GameCounters& counters);
 // The File menu's reset (newMatch true) and concede (false) commands.
 void ConcedeGame(bool newMatch);
 

@@ -38,13 +38,12 @@ QString FixedWidth(const QString& text)
     return stats::FitOpponentList(text);
 }
 
-// A side's trophies, stored and not yet saved; a stored count at the top of the range stays there.
+}  // namespace
+
 int TrophyTotal(const PlayerRecord& player, const GameCounters& counters)
 {
     return platform::SaturateToInt(static_cast<double>(player.Trophies) + counters.Trophies);
 }
-
-}  // namespace
 
 void EndMatchLengthDeferral()
 {

@@ -81,9 +81,9 @@ void ChooseOpponent(const QString& name)
     // A record that does not know its roster slot takes the slot it was drawn from.
     if (ComputerPlayer.RecordNumber < 1 && drawnSlot >= 1) ComputerPlayer.RecordNumber = static_cast<int16_t>(drawnSlot);
     HumanPlayer.Game.OpponentName = chosen;
-    DisplayTrophies(HumanPlayer.Trophies + HumanCounters.Trophies, ComputerPlayer.Trophies + ComputerCounters.Trophies);
+    DisplayTrophies(TrophyTotal(HumanPlayer, HumanCounters), TrophyTotal(ComputerPlayer, ComputerCounters));
     ShowSeatNames();
-    DisplayStarRatings(ComputerPlayer.RecordNumber, ComputerPlayer.Trophies + ComputerCounters.Trophies);
+    DisplayStarRatings(ComputerPlayer.RecordNumber, TrophyTotal(ComputerPlayer, ComputerCounters));
     if (frmCrib) PlaceRunningTotalBox(RightOfWider(frmCrib->lblColor));
 }
 
@@ -165,5 +165,5 @@ void SetPlayerSide(int16_t seat)
     PlayerSeat = seat;
     Dealer = static_cast<int16_t>(1 - Dealer);
     PlayTurn = static_cast<int16_t>(1 - PlayTurn);
-    DisplayStarRatings(ComputerPlayer.RecordNumber, ComputerPlayer.Trophies + ComputerCounters.Trophies);
+    DisplayStarRatings(ComputerPlayer.RecordNumber, TrophyTotal(ComputerPlayer, ComputerCounters));
 }

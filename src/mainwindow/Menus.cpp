@@ -136,7 +136,7 @@ void mnuRenamePlayer_Click()
                      false);
     if (!frmCrib) return;
     frmCrib->lblColor[PlayerSeat]->SetCaption(answer);
-    DisplayStarRatings(ComputerPlayer.RecordNumber, ComputerPlayer.Trophies + ComputerCounters.Trophies);
+    DisplayStarRatings(ComputerPlayer.RecordNumber, TrophyTotal(ComputerPlayer, ComputerCounters));
 }
 
 void mnuBoardType_Click(int index)
