@@ -133,3 +133,24 @@ void LayoutBoardArea()
     }
     f.pctCards->show();
 }
+
+void FitStatusLine()
+{
+    if (!frmCrib) return;
+    FrmCrib& f = *frmCrib;
+    // Narrowing the line resizes it, which brings the call back here.
+    static bool fitting = false;
+    if (fitting) return;
+    fitting = true;
+    f.lblInfo->SetLetterWidth(100);
+    if (f.lblCrib->isVisibleTo(f.pctCards) && !f.lblCrib->Caption().isEmpty()) {
+        const double right = f.lblInfo->Left() + f.lblInfo->Width();
+        const double room = right - (f.lblCrib->Left() + f.lblCrib->Width() + BoardScaleX * 60);
+        int percent = 100;
+        while (f.lblInfo->Width() > room && percent > kNarrowestStatusLine) {
+            percent = std::max(kNarrowestStatusLine, std::min(percent - 1, static_cast<int>(percent * room / f.lblInfo->Width())));
+            f.lblInfo->SetLetterWidth(percent);
+        }
+    }
+    fitting = false;
+}
