@@ -104,6 +104,7 @@ void LayoutBoardArea()
     f.lblTotal->SetLeft(f.pctTotal->ScaleWidth() / 2 - f.lblTotal->Width() / 2);
     // The speed-play note's margin follows the vertical board factor.
     f.lblSpeedPlay->Move(totWidth - f.lblSpeedPlay->Width() - BoardScaleY * 200, totHeight - f.lblSpeedPlay->Height());
+    PlaceStarsCaption();
     // The muggins note and the scores beside the board stand centred under the speed-play note.
     const double noteCentre = f.lblSpeedPlay->Width() / 2 + f.lblSpeedPlay->Left();
     f.lblMuggins->Move(noteCentre - f.lblMuggins->Width() / 2, BoardScaleY * 20);

@@ -550,6 +550,25 @@ TEST_F(LayoutTest, TheStatusLineNeverRunsIntoTheCribCaption)
     EXPECT_EQ(f.lblInfo->LetterWidth(), 100);
 }
 
+TEST_F(LayoutTest, TheStarsCaptionClearsTheSpeedPlayNote)
+{
+    HumanPlayer.GameSpeed = Tagged::int16(3);
+    for (const char* opponent : {"Special K", "Dunstan Ivey", "Marta Quell"}) {
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(std::string(opponent) + " " + std::to_string(language));
+            ComputerPlayer.Name = QString::fromUtf8(opponent);
+            FrmCrib& f = ShowAt(kDesignW, kDesignH);
+            SetLanguage(language);
+            Settle();
+            ASSERT_TRUE(f.lblStars->isVisible());
+            ASSERT_TRUE(f.lblSpeedPlay->isVisible());
+            EXPECT_FALSE(f.lblStars->geometry().intersects(f.lblSpeedPlay->geometry()));
+            EXPECT_GE(f.lblStars->geometry().left(), 0);
+            UnloadMainWindow();
+        }
+    }
+}
+
 // --- the pegs after a pass ---------------------------------------------------------------------
 
 TEST_F(LayoutTest, AfterAPassThePegsFlyToTheirHolesAtTheNewScale)
