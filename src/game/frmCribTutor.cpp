@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
+#include <algorithm>
 
 FrmCribTutor* frmCribTutor = nullptr;
 
@@ -209,11 +210,10 @@ void FrmCribTutor::createControls()
     list.setColor(QPalette::Base, platform::ColorFromRgbValue(platform::RgbValue(255, 255, 192)));
     lsvScenerio->setPalette(list);
     lsvScenerio->setHeaderLabels({QString(), QStringLiteral("Start Card"), QStringLiteral("Points for Hand"), QStringLiteral("Crib Value")});
-    const double widths[] = {500, 2500, 1440, 1000};
-    for (int c = 0; c < 4; ++c) lsvScenerio->setColumnWidth(c, platform::TwipsToPixels(widths[c]));
     lsvScenerio->header()->setSectionsClickable(true);
     lsvScenerio->header()->setSortIndicatorShown(true);
     lsvScenerio->header()->setSortIndicator(sortKey_, Qt::AscendingOrder);
+    SizeColumns();
     PlaceWidget(lsvScenerio, 0, 3240, 7635, 3135);
 
     lblBothAverages = new platform::Label(this, QString());
@@ -256,12 +256,23 @@ void FrmCribTutor::Form_Load()
     lblTitle->SetCaption(Translate(QStringLiteral("Suggested Hand Selection")));
     lsvScenerio->setHeaderLabels({QString(), Translate(QStringLiteral("Start Card")), Translate(QStringLiteral("Points for Hand")),
                                   Translate(QStringLiteral("Crib Value"))});
+    SizeColumns();
     lblBothAverages->SetCaption(QString());
     lblAverage->SetCaption(QString());
     txtNotes->clear();
     lblLoading->SetCaption(kLoadingNotice);
     lblLoading->show();
     cmdApply->setEnabled(false);
+}
+
+void FrmCribTutor::SizeColumns()
+{
+    // The design widths, widened where a header would not show whole with the sort arrow beside it.
+    const double widths[] = {500, 2500, 1440, 1000};
+    for (int c = 0; c < 4; ++c) {
+        lsvScenerio->setColumnWidth(
+            c, std::max(platform::TwipsToPixels(widths[c]), lsvScenerio->header()->sectionSizeHint(c)));
+    }
 }
 
 void FrmCribTutor::ClearAll()

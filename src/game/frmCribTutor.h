@@ -55,6 +55,8 @@ public:
 
     // Empties the notes and the list.
     void ClearAll();
+    // Gives each column of the list its width for the current headers.
+    void SizeColumns();
     // One list row per analysis line and the two averages; the text is consumed. No line at all
     // leaves the averages as they were.
     void LoadScenerios(QString& strScenerios);

@@ -9,6 +9,7 @@
 #include "language/FrenchDictionary.h"
 #include "mainwindow/frmCrib.h"
 #include "mainwindow/frmPad.h"
+#include "platform/QtTexts.h"
 
 #include <QAction>
 #include <set>
@@ -158,6 +159,8 @@ void SetLanguage(int language)
 {
     const int16_t value = static_cast<int16_t>(language);
     HumanPlayer.Language = Tagged::int16(value);
+    // Qt's own buttons and menus speak the language the texts are looked up in.
+    platform::UseFrenchQtTexts(value == 1);
 
     // Each step stands on its own: a window that is not there is skipped.
     if (frmCrib) {

@@ -7,8 +7,8 @@
 // the English text itself; a key without a translation comes back unchanged. Extra is not read.
 QString Translate(const QString& key, const QString& extra = {});
 
-// Stores the language, moves the Language menu's check mark and re-captions the main window and
-// the scoring pad.
+// Stores the language, switches Qt's own texts (dialog buttons) to it, moves the Language menu's
+// check mark and re-captions the main window and the scoring pad.
 void SetLanguage(int language);
 
 // The opponent's name as the composed messages show it: the French dictionary's rendering of a

@@ -120,6 +120,7 @@ void ApplyGameSpeed()
     } else {
         frmCrib->lblSpeedPlay->hide();
     }
+    PlaceStarsCaption();
 }
 
 void AdjustPlayerColors(bool useBoldColors)
@@ -242,6 +243,29 @@ void DisplayTrophies(int humanTrophies, int opponentTrophies)
     f.pctPlay->update();
 }
 
+void PlaceStarsCaption()
+{
+    if (!frmCrib) return;
+    FrmCrib& f = *frmCrib;
+    if (HumanPlayer.Trophies > 3) {
+        f.lblStars->hide();
+        return;
+    }
+    const platform::PictureBox* strip = f.pctStars[1];
+    f.lblStars->SetLeft(strip->Left());
+    const double belowStrip = strip->Top() + strip->Height() + 20;
+    if (f.lblStars->Left() + f.lblStars->Width() > f.pctTotal->Left())
+        f.lblStars->SetTop(std::max(f.pctTotal->Top() + f.pctTotal->Height(), belowStrip));
+    else
+        f.lblStars->SetTop(belowStrip);
+    const platform::Label* note = f.lblSpeedPlay;
+    const bool sameLine = f.lblStars->Top() < note->Top() + note->Height() && note->Top() < f.lblStars->Top() + f.lblStars->Height();
+    const double noteMargin = BoardScaleX * 60;
+    if (note->isVisibleTo(f.pctTot) && sameLine && f.lblStars->Left() + f.lblStars->Width() + noteMargin > note->Left())
+        f.lblStars->SetLeft(std::max(0.0, note->Left() - noteMargin - f.lblStars->Width()));
+    f.lblStars->show();
+}
+
 int DisplayStarRatings(int opponentStrength, long opponentTrophies)
 {
     if (!frmCrib) return 0;
@@ -257,18 +281,7 @@ int DisplayStarRatings(int opponentStrength, long opponentTrophies)
         f.pctStars[seat]->Move(name->Left() + name->Width() + 80, name->Top() + 40);
     }
 
-    if (HumanPlayer.Trophies > 3) {
-        f.lblStars->hide();
-    } else {
-        const platform::PictureBox* strip = f.pctStars[1];
-        f.lblStars->SetLeft(strip->Left());
-        const double belowStrip = strip->Top() + strip->Height() + 20;
-        if (f.lblStars->Left() + f.lblStars->Width() > f.pctTotal->Left())
-            f.lblStars->SetTop(std::max(f.pctTotal->Top() + f.pctTotal->Height(), belowStrip));
-        else
-            f.lblStars->SetTop(belowStrip);
-        f.lblStars->show();
-    }
+    PlaceStarsCaption();
 
     int opponentIndex;
     if (total >= 5) opponentIndex = TrophyStandingIndex(static_cast<int>(opponentTrophies), false);

@@ -27,6 +27,9 @@ void DisplayTrophies(int humanTrophies, int opponentTrophies);
 // True when Count further trophies fit after one placed at (X, Y) in the play area of the main
 // window (StepY above 0: the opponent's rows going down; below 0: the player's going up).
 bool TrophiesFit(int count, float stepX, float stepY, float x, float y);
+// The rating hint under the opponent's star strip while the player has at most 3 trophies, kept
+// clear of the speed-play note: where it would run into the note it moves left along its line.
+void PlaceStarsCaption();
 // Places the star strips; returns the player's star rating 0..10 (0 five stars, 10 none).
 int DisplayStarRatings(int opponentStrength, long opponentTrophies);
 // The Esc key: covers the program and swallows the key (sets it to 0) and returns true.

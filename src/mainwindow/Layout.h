@@ -16,6 +16,13 @@ void LayoutBoardArea();
 // when the player deals.
 void StackDeck(bool clickable);
 
+// The status line and the crib caption share the foot of the card strip. Where they would run
+// into each other (long captions in a narrow window), the status line's letters are set narrower,
+// down to kNarrowestStatusLine percent, until it clears the crib caption; otherwise they keep
+// their designed width. Runs whenever either label changes its size or place.
+inline constexpr int kNarrowestStatusLine = 60;
+void FitStatusLine();
+
 // Layout passes run so far (the delayed layout's test counts them).
 int LayoutPasses();
 

@@ -104,6 +104,7 @@ void LayoutBoardArea()
     f.lblTotal->SetLeft(f.pctTotal->ScaleWidth() / 2 - f.lblTotal->Width() / 2);
     // The speed-play note's margin follows the vertical board factor.
     f.lblSpeedPlay->Move(totWidth - f.lblSpeedPlay->Width() - BoardScaleY * 200, totHeight - f.lblSpeedPlay->Height());
+    PlaceStarsCaption();
     // The muggins note and the scores beside the board stand centred under the speed-play note.
     const double noteCentre = f.lblSpeedPlay->Width() / 2 + f.lblSpeedPlay->Left();
     f.lblMuggins->Move(noteCentre - f.lblMuggins->Width() / 2, BoardScaleY * 20);
@@ -132,4 +133,25 @@ void LayoutBoardArea()
         }
     }
     f.pctCards->show();
+}
+
+void FitStatusLine()
+{
+    if (!frmCrib) return;
+    FrmCrib& f = *frmCrib;
+    // Narrowing the line resizes it, which brings the call back here.
+    static bool fitting = false;
+    if (fitting) return;
+    fitting = true;
+    f.lblInfo->SetLetterWidth(100);
+    if (f.lblCrib->isVisibleTo(f.pctCards) && !f.lblCrib->Caption().isEmpty()) {
+        const double right = f.lblInfo->Left() + f.lblInfo->Width();
+        const double room = right - (f.lblCrib->Left() + f.lblCrib->Width() + BoardScaleX * 60);
+        int percent = 100;
+        while (f.lblInfo->Width() > room && percent > kNarrowestStatusLine) {
+            percent = std::max(kNarrowestStatusLine, std::min(percent - 1, static_cast<int>(percent * room / f.lblInfo->Width())));
+            f.lblInfo->SetLetterWidth(percent);
+        }
+    }
+    fitting = false;
 }

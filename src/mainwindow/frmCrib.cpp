@@ -69,6 +69,25 @@ QSizeF ScreenTwips()
     return {platform::PixelsToTwips(size.width()), platform::PixelsToTwips(size.height())};
 }
 
+// Refits the status line whenever it or the crib caption changes its size, place or visibility.
+class StatusLineWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::Move:
+        case QEvent::Show:
+        case QEvent::Hide: FitStatusLine(); break;
+        default: break;
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 FrmCrib::FrmCrib(QWidget* parent) : QMainWindow(parent)
@@ -193,6 +212,9 @@ void FrmCrib::createControls()
     lblInfo->SetFont(QStringLiteral("Arial"), 9.75, true);
     lblCrib = NewAutoLabel(pctCards, QStringLiteral("Pick a Card"), RgbValue(0, 0, 255), 60, 1710);
     lblCrib->SetFont(QStringLiteral("Arial"), 9.75, true);
+    auto* statusLineWatch = new StatusLineWatch(this);
+    lblInfo->installEventFilter(statusLineWatch);
+    lblCrib->installEventFilter(statusLineWatch);
     for (int i = 0; i < 2; ++i) {
         lblPoints[i] = NewAutoLabel(pctCards, QStringLiteral("121"), i == 0 ? RgbValue(0, 0, 192) : RgbValue(192, 0, 0),
                                     4050, 300 + 540 * i);

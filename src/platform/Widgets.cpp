@@ -319,6 +319,19 @@ void Label::SetFontSize(double points)
     SetFontPoints(this, points);
 }
 
+int Label::LetterWidth() const
+{
+    const int stretch = font().stretch();
+    return stretch == QFont::AnyStretch ? 100 : stretch;
+}
+
+void Label::SetLetterWidth(int percent)
+{
+    QFont f = font();
+    f.setStretch(std::clamp(percent, 1, 4000));
+    setFont(f);
+}
+
 void Label::SetAutoSize(bool on)
 {
     if (on == autoSize_) return;

@@ -99,6 +99,10 @@ public:
     // The size alone, face and style kept.
     double FontSize() const { return FontPoints(this); }
     void SetFontSize(double points);
+    // The caption's letters at this percent of their designed width (100: as designed); a size
+    // set later keeps it.
+    int LetterWidth() const;
+    void SetLetterWidth(int percent);
     // An auto-sized label takes the size of its caption in its font (one line per line of the
     // caption, no wrapping) whenever either changes; its Top stays, and so does its Left, or its
     // right edge when the label is right-aligned.

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 FrmUsers* frmUsers = nullptr;
 
@@ -57,6 +58,10 @@ public:
         painter->restore();
     }
 };
+
+// The wins column's heading, and the least room between two headings.
+constexpr double kWinsLeft = 3300;
+constexpr double kHeadingGap = 60;
 
 platform::Label* NewLabel(QWidget* parent, const QString& caption, double left, double top, uint32_t colour)
 {
@@ -112,7 +117,7 @@ FrmUsers::FrmUsers(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     lblPlayerName = NewLabel(this, QStringLiteral("Player Name"), 180, 0, RgbValue(255, 255, 128));
     lblPlayerName->SetFont(QStringLiteral("Comic Sans MS"), 12);
     lblPlayerList = NewLabel(this, QStringLiteral("Player List"), 180, 780, RgbValue(255, 255, 255));
-    lblWins = NewLabel(this, QStringLiteral("Wins"), 3300, 780, RgbValue(255, 255, 255));
+    lblWins = NewLabel(this, QStringLiteral("Wins"), kWinsLeft, 780, RgbValue(255, 255, 255));
     lblLosses = NewLabel(this, QStringLiteral("Losses"), 3900, 780, RgbValue(255, 255, 255));
     lblRatio = NewLabel(this, QStringLiteral("Ratio"), 4800, 780, RgbValue(255, 255, 255));
     cmdRemove = new QPushButton(QStringLiteral("&Remove "), this);
@@ -150,6 +155,9 @@ void FrmUsers::Form_Load()
     lblWins->SetCaption(Translate(QStringLiteral("Wins")));
     lblLosses->SetCaption(Translate(QStringLiteral("Losses")));
     lblRatio->SetCaption(Translate(QStringLiteral("Ratio")));
+    // A heading too long for its column's room (the French "Victoires") ends just before the next
+    // heading instead of running into it.
+    lblWins->SetLeft(std::min(kWinsLeft, lblLosses->Left() - kHeadingGap - lblWins->Width()));
     cmdRemove->setText(Translate(QStringLiteral("Remove")));
     cmdCancel->setText(Translate(QStringLiteral("Cancel")));
 }

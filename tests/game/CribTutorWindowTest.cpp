@@ -7,6 +7,7 @@
 #include "game/frmCribTutor.h"
 #include "language/Language.h"
 #include "platform/Dialogs.h"
+#include "platform/Numbers.h"
 #include "platform/Random.h"
 
 #include <QGroupBox>
@@ -398,6 +399,27 @@ TEST_F(CribTutorWindowTest, WithoutTheSixDealtCardsTheTutorSaysSoAndChangesNothi
     for (int slot = 1; slot <= 12; ++slot) copy[slot] = table[slot];
     EXPECT_EQ(DealtCards, copy);  // the copy of the table, its owners as they were
     EXPECT_EQ(GameStage, 8);
+}
+
+TEST_F(CribTutorWindowTest, EveryHeaderShowsWholeWithTheSortArrowOnItInBothLanguages)
+{
+    for (int language : {0, 1}) {
+        SetLanguage(language);
+        FrmCribTutor& t = LoadCribTutor();
+        t.show();
+        Settle();
+        QHeaderView* header = t.lsvScenerio->header();
+        for (int c = 1; c < 4; ++c) {
+            header->setSortIndicator(c, Qt::DescendingOrder);
+            SCOPED_TRACE(t.lsvScenerio->headerItem()->text(c).toStdString());
+            // The header's own measure of its text, margins and arrow.
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c));
+        }
+        // A design width with room to spare stays as designed.
+        EXPECT_EQ(header->sectionSize(1), platform::TwipsToPixels(2500));
+        UnloadCribTutor();
+    }
+    SetLanguage(0);
 }
 
 TEST_F(CribTutorWindowTest, TheWindowSnapsBackToItsSmallestSizeAndTheListFillsTheRest)

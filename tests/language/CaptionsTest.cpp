@@ -5,8 +5,11 @@
 #include "mainwindow/frmPad.h"
 #include "support/WindowTest.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <functional>
 
 namespace {
@@ -236,6 +239,36 @@ TEST_F(CaptionsTest, LanguageChangeLoadsTheScoringPadHiddenWithItsCaptions)
     ASSERT_TRUE(PadLoaded());
     EXPECT_FALSE(Pad().isVisible());
     ExpectSet(PadCaptions(Pad()), Set::English, "scoring pad");
+}
+
+// The standard buttons of a message box as they read, without their access-key marks.
+QStringList ButtonTexts(const QMessageBox& box)
+{
+    QStringList texts;
+    for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok})
+        texts << box.button(b)->text().remove(QLatin1Char('&'));
+    return texts;
+}
+
+TEST_F(CaptionsTest, QtsOwnButtonsSpeakTheChosenLanguageAtOnce)
+{
+    const auto buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::Ok;
+    SetLanguage(0);
+    QMessageBox open(QMessageBox::Question, QStringLiteral("Brannock"), QStringLiteral("?"), buttons);
+    const QStringList english = {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel"), QStringLiteral("OK")};
+    ASSERT_EQ(ButtonTexts(open), english);
+
+    SetLanguage(1);
+    QApplication::processEvents();  // the change of language reaches the open windows
+    const QStringList french = {QStringLiteral("Oui"), QStringLiteral("Non"), QStringLiteral("Annuler"), QStringLiteral("OK")};
+    EXPECT_EQ(ButtonTexts(open), french);
+    QMessageBox opened(QMessageBox::Question, QStringLiteral("Brannock"), QStringLiteral("?"), buttons);
+    EXPECT_EQ(ButtonTexts(opened), french);
+
+    SetLanguage(0);
+    QApplication::processEvents();
+    EXPECT_EQ(ButtonTexts(open), english);
+    EXPECT_EQ(ButtonTexts(opened), english);
 }
 
 }  // namespace

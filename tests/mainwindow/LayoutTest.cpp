@@ -3,6 +3,8 @@
 // stacked deck. Twips are checked exactly as the layout computes them, pixels within one pixel.
 #include "board/Board.h"
 #include "common/GameState.h"
+#include "game/HandFlow.h"
+#include "language/Language.h"
 #include "mainwindow/Layout.h"
 #include "mainwindow/frmCrib.h"
 #include "options/frmCards.h"
@@ -503,6 +505,67 @@ TEST_F(LayoutTest, ALaidOutWindowHasNoOverlapsOrHoles)
         StackDeck(false);
         EXPECT_LE(f.imgCard[51]->geometry().bottom(), f.lblInfo->geometry().top());
         UnloadMainWindow();
+    }
+}
+
+TEST_F(LayoutTest, TheStatusLineNeverRunsIntoTheCribCaption)
+{
+    struct Case {
+        int language;
+        const char* crib;
+        const char* prompt;
+        QSize outer;
+        bool narrowed;  // the status line's letters are set narrower to clear the crib caption
+    };
+    const Case cases[] = {
+        {0, "Computers Crib", "Click cards when ready", QSize(kDesignW, kDesignH), false},
+        {1, "Computers Crib", "Click cards when ready", QSize(kDesignW, kDesignH), true},
+        {1, "Computers Crib", "Click cards when ready", QSize(1280, 800), false},
+        {1, "", "Click cards when ready", QSize(kDesignW, kDesignH), false},
+        {1, "It's Your Crib", "Discard 2 into the crib", QSize(kDesignW, kDesignH), false},
+    };
+    ComputerPlayer.Name = QStringLiteral("Special K");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.language) + " " + c.crib + " " + std::to_string(c.outer.width()));
+        FrmCrib& f = ShowAt(c.outer.width(), c.outer.height());
+        SetLanguage(c.language);
+        const double right = f.lblInfo->Left() + f.lblInfo->Width();
+        SetCribLabel(QString::fromUtf8(c.crib));
+        SetPrompt(QString::fromUtf8(c.prompt));
+        Settle();
+        EXPECT_EQ(f.lblInfo->LetterWidth() < 100, c.narrowed);
+        EXPECT_GE(f.lblInfo->LetterWidth(), kNarrowestStatusLine);
+        EXPECT_FALSE(f.lblInfo->geometry().intersects(f.lblCrib->geometry()));
+        EXPECT_EQ(f.lblInfo->Left() + f.lblInfo->Width(), right);  // the line keeps its right edge
+        UnloadMainWindow();
+    }
+
+    // A later, shorter prompt takes the designed letters back.
+    FrmCrib& f = ShowAt(kDesignW, kDesignH);
+    SetLanguage(1);
+    SetCribLabel(QStringLiteral("Computers Crib"));
+    SetPrompt(QStringLiteral("Click cards when ready"));
+    ASSERT_LT(f.lblInfo->LetterWidth(), 100);
+    SetPrompt(QStringLiteral("Your Turn"));
+    EXPECT_EQ(f.lblInfo->LetterWidth(), 100);
+}
+
+TEST_F(LayoutTest, TheStarsCaptionClearsTheSpeedPlayNote)
+{
+    HumanPlayer.GameSpeed = Tagged::int16(3);
+    for (const char* opponent : {"Special K", "Dunstan Ivey", "Marta Quell"}) {
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(std::string(opponent) + " " + std::to_string(language));
+            ComputerPlayer.Name = QString::fromUtf8(opponent);
+            FrmCrib& f = ShowAt(kDesignW, kDesignH);
+            SetLanguage(language);
+            Settle();
+            ASSERT_TRUE(f.lblStars->isVisible());
+            ASSERT_TRUE(f.lblSpeedPlay->isVisible());
+            EXPECT_FALSE(f.lblStars->geometry().intersects(f.lblSpeedPlay->geometry()));
+            EXPECT_GE(f.lblStars->geometry().left(), 0);
+            UnloadMainWindow();
+        }
     }
 }
 

@@ -84,6 +84,23 @@ TEST_F(PlayerWindowsTest, SelectionOpensOnTheCurrentPlayerWithOkAndRemoveDisable
     EXPECT_EQ(f.lstNames->currentRow(), RowOf(f, "bob"));
 }
 
+TEST_F(PlayerWindowsTest, SelectionHeadingsStandApartInBothLanguages)
+{
+    UsePlayers({"Carl"});
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        HumanPlayer.Language = Tagged::int16(static_cast<int16_t>(language));
+        FrmUsers& f = LoadUsersWindow();
+        const std::vector<platform::Label*> headings = {f.lblPlayerList, f.lblWins, f.lblLosses, f.lblRatio};
+        for (size_t i = 0; i + 1 < headings.size(); ++i)
+            EXPECT_LT(headings[i]->geometry().right(), headings[i + 1]->geometry().left()) << headings[i]->Caption().toStdString();
+        if (language == 0) {
+            EXPECT_EQ(f.lblWins->Left(), 3300);  // English keeps the designed place
+        }
+        forms::UnloadAll();
+    }
+}
+
 TEST_F(PlayerWindowsTest, OkRefusesRosterNamesAndNamesTheFilesCannotHold)
 {
     UsePlayers({"Carl"});
