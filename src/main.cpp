@@ -33,7 +33,7 @@ int main(int argc, char* argv[])
     Main();
     // A second copy on the same files, or a stop that came during start-up, has ended already.
     const int result = ProgramEnded() ? 0 : QApplication::exec();
-    // An end from outside leaves the windows loaded; they go now, outside every event handler.
+    // Every end leaves the windows loaded; they go now, outside every event handler and loop.
     forms::UnloadAll();
     platform::ShutdownSound();
     return result;

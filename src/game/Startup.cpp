@@ -6,7 +6,6 @@
 #include "game/frmSplash.h"
 #include "language/Language.h"
 #include "mainwindow/Display.h"
-#include "mainwindow/Forms.h"
 #include "mainwindow/frmCrib.h"
 #include "mainwindow/frmPad.h"
 #include "options/Sounds.h"
@@ -16,6 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "platform/Modal.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
 #include "platform/Shell.h"
@@ -149,20 +149,29 @@ static void CloseOptionsBeforeSaving()
     if (frmOptions) frmOptions->Unload();
 }
 
-void ExitProgram()
+// Saves what the end keeps, hides the windows and ends the event loop. The windows stay loaded:
+// this may run inside a pause, a key handler or a dialog of the game, whose code still uses them.
+// They are unloaded once the event loop has returned (main), outside every handler and loop.
+static void SaveAndEndTheEventLoop()
 {
-    UnloadCardsWindow();
     CloseOptionsBeforeSaving();
     SaveOnExit();
+    G.cards.Ended = kTrue;
     if (frmCrib) {
         frmCrib->tmeEnd->setEnabled(false);
         frmCrib->hide();
     }
+    if (PadLoaded()) Pad().hide();
     StopSound();
-    platform::ProcessEvents();
-    forms::UnloadAll();
-    G.cards.Ended = kTrue;
     QCoreApplication::exit(0);
+}
+
+void ExitProgram()
+{
+    // A window still open modally (a message box, the options, a question) closes as its Cancel or
+    // No closes it; its loop returns after this tick has returned.
+    platform::CloseModalWindows();
+    SaveAndEndTheEventLoop();
 }
 
 void EndProgramAtOnce()
@@ -180,18 +189,7 @@ void EndProgramAtOnce()
         QCoreApplication::exit(0);
         return;
     }
-    // The windows stay loaded: this may run inside a pause or a dialog of the game, whose code
-    // still uses them. They are only hidden, and the event loop ends.
-    CloseOptionsBeforeSaving();
-    SaveOnExit();
-    G.cards.Ended = kTrue;
-    if (frmCrib) {
-        frmCrib->tmeEnd->setEnabled(false);
-        frmCrib->hide();
-    }
-    if (PadLoaded()) Pad().hide();
-    StopSound();
-    QCoreApplication::exit(0);
+    SaveAndEndTheEventLoop();
 }
 
 void InstallExitPaths()

@@ -6,7 +6,8 @@ class QWidget;
 
 // The entry procedure: builds the state, loads the windows and brings the table up.
 void Main();
-// Saves the player and ends the program.
+// Saves the player, closes any modal window as its Cancel would and ends the event loop; the
+// windows are unloaded once the loop has returned.
 void ExitProgram();
 // Pauses for whole clock seconds while processing events; ends early during the cut for deal and
 // the deal once the player has clicked.

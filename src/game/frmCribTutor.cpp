@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Keys.h"
+#include "platform/Modal.h"
 #include "platform/Numbers.h"
 #include "platform/WindowMetrics.h"
 
@@ -565,16 +566,13 @@ void RunCribTutor(CardSlots& Cards, int Seat, const DiscardChoice& Choice)
     SortHand(Cards, static_cast<int16_t>(Seat + 2), false);
     ShowTutorCards(t, Cards, Seat);
     t.SelectFirstRow();
-    t.hide();
     for (TutorCardImage* image : t.imgHand) image->show();
     for (TutorCardImage* image : t.imgCrib) image->show();
     t.lblLoading->hide();
     t.unsetCursor();
-    if (frmCrib) {
-        t.winId();
-        if (t.windowHandle() && frmCrib->windowHandle()) t.windowHandle()->setTransientParent(frmCrib->windowHandle());
-    }
-    t.setModal(true);
+    // The window the command showed is already modal: its modal loop runs on the window as it is,
+    // never hidden and shown again.
+    platform::MakeModalOver(t, frmCrib);
     t.exec();
     tutorRunning = wasRunning;
     if (tutor) {
@@ -597,6 +595,8 @@ void mnuCribTutor_Click()
     const bool wasRunning = tutorRunning;
     tutorRunning = true;
     QPointer<FrmCribTutor> tutor(&LoadCribTutor());
+    // Modal from this first showing on, so the analysis's modal showing is the same one.
+    platform::MakeModalOver(*tutor, frmCrib);
     // The empty window with its notice is shown while the analysis runs, centred on the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), tutor->frameGeometry().size());

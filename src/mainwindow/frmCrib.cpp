@@ -602,6 +602,7 @@ void FrmCrib::SavePlacement()
 
 void FrmCrib::ShutDown(bool& Cancel, int UnloadMode)
 {
+    ShuttingDown = true;
     tmeWinner->setEnabled(false);
     CloseBackgroundMusic();
     if (isVisible()) {

@@ -154,6 +154,8 @@ public:
 
     // Set by ExitProgram so the final close goes through as the program's own unload.
     bool Unloading = false;
+    // Set once the shut-down has begun: keys for the table are ignored from then on.
+    bool ShuttingDown = false;
 
     // --- input: keys, mouse and links (frmCribInput.cpp) ---
     // The key table, run before the control with the focus sees the key; KeyAscii is the

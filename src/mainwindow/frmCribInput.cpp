@@ -6,6 +6,7 @@
 
 #include "common/GameState.h"
 #include "game/Game.h"
+#include "game/Startup.h"
 #include "language/Language.h"
 #include "mainwindow/Display.h"
 #include "mainwindow/KeyTable.h"
@@ -105,6 +106,8 @@ bool FrmCrib::eventFilter(QObject* watched, QEvent* event)
     QWidget* focus = QApplication::focusWidget();
     QWidget* first = focus && focus->window() == this ? focus : this;
     if (watched != first) return false;
+    // Once the program is ending no key starts anything on the table.
+    if (ShuttingDown || ProgramEnded()) return true;
     int key = KeyAscii(*static_cast<QKeyEvent*>(event));
     if (key == 0) return false;
     Form_KeyPress(key);

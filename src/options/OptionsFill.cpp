@@ -3,6 +3,7 @@
 // the options that may not change mid-game are locked, and after it has closed the scoring pad
 // follows the options.
 #include "common/GameState.h"
+#include "game/Startup.h"
 #include "mainwindow/Forms.h"
 #include "mainwindow/frmCrib.h"
 #include "mainwindow/frmPad.h"
@@ -108,7 +109,8 @@ void FinishOptionsDialog()
     FrmOptions* f = frmOptions;
     if (!f) return;
     f->Unload();
-    Pad().setVisible(HumanPlayer.Game.PadVisible.toBool());
+    // A dialog closed by the end of the program shows nothing again.
+    if (!ProgramEnded()) Pad().setVisible(HumanPlayer.Game.PadVisible.toBool());
     forms::Unloaded(f);
     frmOptions = nullptr;
     delete f;

@@ -10,6 +10,7 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPlainTextEdit>
@@ -362,6 +363,42 @@ TEST_F(CribTutorWindowTest, EnterUsesTheSelectionWhileDiscardingAndOnlyClosesAft
     }));
     EXPECT_EQ(TableCards, table);
     EXPECT_EQ(GameStage, stage);
+}
+
+// The tutor is shown while the analysis runs and then runs its modal loop: it is one showing, modal
+// from the start. A window hidden and shown again at once can stay unmapped under a window
+// manager, with the table refusing every click.
+TEST_F(CribTutorWindowTest, TheTutorIsShownOnceAndModalFromItsFirstShowing)
+{
+    struct Showings : QObject {
+        int shown = 0, hidden = 0;
+        bool modalAtFirst = false;
+        bool eventFilter(QObject* watched, QEvent* e) override
+        {
+            if (!qobject_cast<FrmCribTutor*>(watched)) return false;
+            if (e->type() == QEvent::Show && shown++ == 0) modalAtFirst = static_cast<QWidget*>(watched)->isModal();
+            if (e->type() == QEvent::Hide) ++hidden;
+            return false;
+        }
+    };
+    for (const bool discarding : {true, false}) {
+        SCOPED_TRACE(discarding ? "while discarding" : "during the play");
+        DealTo(true);
+        if (!discarding) {
+            ASSERT_TRUE(WithTutor([](FrmCribTutor& t) { t.cmdApply_Click(); }));
+            ClickTable(SlotsOf(PlayerSeat).front());
+            ASSERT_GE(GameStage, 8);
+        }
+        Showings showings;
+        qApp->installEventFilter(&showings);
+        ASSERT_TRUE(WithTutor([&](FrmCribTutor& t) {
+            EXPECT_EQ(QApplication::activeModalWidget(), &t);
+            EXPECT_EQ(showings.shown, 1);
+            EXPECT_EQ(showings.hidden, 0);
+            EXPECT_TRUE(showings.modalAtFirst);
+        }));
+        qApp->removeEventFilter(&showings);
+    }
 }
 
 TEST_F(CribTutorWindowTest, EscapeHidesTheTutorWithTheRestOfTheProgram)

@@ -2,17 +2,24 @@
 // windows' places and the pad's log. A long farewell sound or a termination signal during a
 // synchronous wave does not hold up the end nor lose any of it.
 #include "game/Startup.h"
+#include "mainwindow/Forms.h"
 #include "mainwindow/frmCrib.h"
 #include "mainwindow/frmPad.h"
 #include "options/Sounds.h"
 #include "options/frmCards.h"
+#include "options/frmOptions.h"
 #include "platform/Termination.h"
 #include "support/WindowTest.h"
 
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabBar>
+#include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -79,6 +86,43 @@ protected:
         QElapsedTimer timer;
         timer.start();
         while (!ProgramEnded() && timer.elapsed() < limitMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+
+    // The deferred exit has waited its 30 ticks: its next tick ends the program whatever runs.
+    static void ArmTheLastTickOfTheDeferredExit()
+    {
+        EndTicks = 30;
+        frmCrib->tmeEnd->setEnabled(true);
+    }
+
+    // Runs Act once a window is open modally and its own event loop is running.
+    static void WhenModalShown(std::function<void(QWidget*)> act)
+    {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                poll->stop();
+                poll->deleteLater();
+                act(modal);
+            }
+        });
+        poll->start(5);
+    }
+
+    // An end of the program in an earlier test has ended the application's event loop, after which
+    // a modal loop returns at once; running the application's loop once lets them run again.
+    static void LetModalLoopsRun()
+    {
+        const QSignalBlocker nothingIsEnding(qApp);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+
+    // What main does once the event loop has returned.
+    static void UnloadAsMainDoes()
+    {
+        forms::UnloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void ExpectEverythingKept()
@@ -163,6 +207,87 @@ TEST_F(ExitTest, EveryEndKeepsTheCardDeckTabAndTheRest)
         for (const char* key : {"Left", "Top"}) platform::DeleteSetting("Form", key);
         QFile::remove(AppFolder + QStringLiteral("Marguerite scores.txt"));
     }
+}
+
+// The end timer gives up waiting while a window of the table runs its own modal loop: the window
+// closes as its No or Cancel closes it, its loop returns, and no window is deleted under it (the
+// box is a child of the table). Before, the box was freed twice and the code under it returned
+// into a deleted table.
+TEST_F(ExitTest, TheEndTimerClosesAnOpenModalWindowBeforeAnyWindowGoes)
+{
+    StartAndPlayABit();
+    LetModalLoopsRun();
+    bool boxSeen = false;
+    WhenModalShown([&](QWidget* modal) {
+        boxSeen = qobject_cast<QMessageBox*>(modal) != nullptr;
+        ArmTheLastTickOfTheDeferredExit();
+    });
+    platform::ScriptDialogs(false);
+    const int answer = platform::MsgBox(QStringLiteral("Another match?"), platform::vbYesNo);
+    platform::ScriptDialogs(true);
+    EXPECT_TRUE(boxSeen);
+    EXPECT_EQ(answer, platform::vbNo);
+    EXPECT_TRUE(ProgramEnded());
+    ASSERT_NE(frmCrib, nullptr);  // the windows go once the loops have returned
+    EXPECT_FALSE(frmCrib->isVisible());
+    UnloadAsMainDoes();
+    EXPECT_EQ(frmCrib, nullptr);
+    ExpectEverythingKept();
+}
+
+TEST_F(ExitTest, TheEndTimerClosesTheOptionsDialogAsCancelBeforeAnyWindowGoes)
+{
+    StartAndPlayABit();
+    LetModalLoopsRun();
+    const int language = HumanPlayer.Language.toInt();
+    bool optionsSeen = false;
+    WhenModalShown([&](QWidget* modal) {
+        optionsSeen = modal == frmOptions;
+        frmOptions->optLanguage[1 - language]->click();  // tried, never accepted
+        ArmTheLastTickOfTheDeferredExit();
+    });
+    ShowOptionsDialog();
+    EXPECT_TRUE(optionsSeen);
+    EXPECT_TRUE(ProgramEnded());
+    EXPECT_EQ(frmOptions, nullptr);
+    EXPECT_EQ(HumanPlayer.Language.toInt(), language);
+    ASSERT_NE(frmCrib, nullptr);
+    EXPECT_FALSE(PadLoaded() && Pad().isVisible());  // the closed dialog shows nothing again
+    UnloadAsMainDoes();
+    ExpectEverythingKept();
+}
+
+// A key of the table runs a step that processes events, and the end timer ends the program under
+// it: the table is still there when the key's handler goes on. Keys that come once the exit has
+// begun start nothing.
+TEST_F(ExitTest, KeysDuringTheExitFreeNothingAndStartNothing)
+{
+    StartAndPlayABit();
+    ASSERT_EQ(GameStage, 0);  // Enter starts the cut for deal, with its animation
+    ArmTheLastTickOfTheDeferredExit();
+    QTest::keyClick(frmCrib, Qt::Key_Return);
+    EXPECT_TRUE(ProgramEnded());
+    ASSERT_NE(frmCrib, nullptr);
+    const int stage = GameStage;
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_1, Qt::Key_Space}) QTest::keyClick(frmCrib, key);
+    EXPECT_EQ(GameStage, stage);
+    UnloadAsMainDoes();
+    // The key began a new game before the end came: what the exit kept is the new game's player.
+    EXPECT_EQ(GetSetting("User", "Name"), QStringLiteral("Marguerite"));
+    EXPECT_EQ(GetSetting("Form", "Left"), QStringLiteral("600"));
+}
+
+TEST_F(ExitTest, KeysAfterTheCloseBoxStartNothing)
+{
+    StartAndPlayABit();
+    frmCrib->show();
+    ASSERT_EQ(GameStage, 0);
+    bool cancel = false;
+    frmCrib->ShutDown(cancel, 0);  // the close box: the deferred exit is armed
+    ASSERT_TRUE(cancel);
+    frmCrib->show();  // a key may still reach the table before its first tick hides it
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_1}) QTest::keyClick(frmCrib, key);
+    EXPECT_EQ(GameStage, 0);
 }
 
 }  // namespace

@@ -199,7 +199,8 @@ TEST_F(MainWindowTest, DeferredExitHidesAtTheFirstTickAndEndsWhenNothingRuns)
     InputBusy = kFalse;
     f.tmeEnd_Timer();
     EXPECT_TRUE(ProgramEnded());
-    EXPECT_EQ(frmCrib, nullptr);  // every window unloaded
+    // The windows go once the event loop has returned, never inside the timer's own tick.
+    EXPECT_EQ(frmCrib, &f);
     EXPECT_EQ(GetSetting("User", "Name"), QStringLiteral("Alice"));
 }
 
