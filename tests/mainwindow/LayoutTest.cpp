@@ -230,6 +230,35 @@ TEST_P(LayoutAtScaleTest, ScoreNumbersMugginsWidgetsAndFonts)
         EXPECT_NEAR(box.width(), expected.box[i].width() / 15, 1);
     }
     EXPECT_EQ(expected.score[0].width(), f.lblScore[4]->Width());
+
+    // The figures that do not hang on a measured width, worked by hand for a play area 4035 x k
+    // high. Fonts 0.8 x 72 x k, 0.75 x 72 x k (at least 72) and 24 x k; numbers 1300 x k high (at
+    // least 1605), centred 20 x k below the quarter lines; the hands' numbers from 7800 x k, the
+    // cribs' centred on 900 x k; the crib boxes (1335 x 615 times k) 50 x k below and above the
+    // middle line.
+    struct Figures {
+        int probe, score, figure;
+        double height, upperTop, lowerTop, handsLeft, cribsMiddle, lowerBoxTop, upperBoxTop;
+    };
+    const Figures hand = k == 1 ? Figures{72, 72, 24, 1605, 226.25, 2243.75, 7800, 900, 2067.5, 1352.5}
+                                : Figures{115, 108, 48, 2600, 757.5, 4792.5, 15600, 1800, 4135, 2705};
+    EXPECT_EQ(f.lblScore[4]->FontSize(), hand.probe);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const platform::Label& score = *f.lblScore[i];
+        EXPECT_EQ(score.FontSize(), hand.score);
+        EXPECT_EQ(f.lblScoreMuggins[i]->FontSize(), hand.figure);
+        EXPECT_EQ(score.Height(), hand.height);
+        EXPECT_EQ(score.Top(), i == 0 || i == 3 ? hand.upperTop : hand.lowerTop);
+        const QRectF box = platform::WidgetTwips(f.txtMuggins[i]);
+        EXPECT_EQ(box.size(), QSizeF(1335.0 * k, 615.0 * k));
+        if (i < 2) {
+            EXPECT_EQ(score.Left(), hand.handsLeft);
+        } else {
+            EXPECT_EQ(score.Left() + score.Width() / 2, hand.cribsMiddle);
+            EXPECT_EQ(box.top(), i == 2 ? hand.lowerBoxTop : hand.upperBoxTop);
+        }
+    }
 }
 
 TEST_P(LayoutAtScaleTest, CommentLineTrophiesAndHintLabels)
