@@ -7,6 +7,7 @@
 #include "support/WindowTest.h"
 
 #include <QObject>
+#include <array>
 #include <vector>
 
 struct Landing {
@@ -32,6 +33,10 @@ protected:
         for (int element = 0; element < 3; ++element)
             for (int seat = 0; seat < 2; ++seat) Peg(seat, element)->Move(0, 0, 120, 120);
         SetBoard(1);
+        // Board factors unlike the window's and unlike each other, so that every peg place is
+        // worked out by hand: a point (X, Y) puts a 120-twip peg's corner at (1.5 X - 60, 0.75 Y - 60).
+        BoardScaleX = 1.5;
+        BoardScaleY = 0.75;
         TableCards[1].ImageIndex = -1;  // a table cleared between hands: points count
         HumanPlayer.Name = QStringLiteral("Ann");
         ComputerPlayer.Name = QStringLiteral("Brannock");
@@ -41,12 +46,12 @@ protected:
         RememberTicks();
     }
 
-    // The screen place (twips of its container) of a peg centred on its target.
-    static QPointF Centred(int seat, int element, int target)
+    // Where a games peg stands after a number of games, at the fixture's factors: the strip's X of
+    // that count x 1.5 - 60 and its Y (120 for seat 0, 375 for seat 1) x 0.75 - 60.
+    static QPointF GamesPegAt(int seat, int games)
     {
-        const PegPoint p = element < 2 ? BoardHoles[static_cast<size_t>(seat)][target] : WinPegHoles[static_cast<size_t>(seat)][target];
-        const platform::PictureBox* peg = Peg(seat, element);
-        return {p.X * BoardScaleX - peg->Width() / 2, p.Y * BoardScaleY - peg->Height() / 2};
+        static constexpr std::array<double, 11> kLeft = {97.5, 487.5, 682.5, 870, 1035, 1215, 1462.5, 1657.5, 1837.5, 2017.5, 2205};
+        return {kLeft[static_cast<size_t>(games)], seat == 0 ? 30 : 221.25};
     }
     static platform::PictureBox* Peg(int seat, int element)
     {

@@ -65,7 +65,7 @@ TEST_F(MatchTest, ADecidedGameIsCreditedOneTwoOrThreeGamesCappedByTheTarget)
         const int hole = winner == 0 ? c.after0 : c.after1;
         if (!c.matchEnds) {
             EXPECT_EQ((winner == 0 ? PegHole1 : PegHole2)[2], hole);
-            EXPECT_EQ(At(winner, 2), Centred(winner, 2, hole));
+            EXPECT_EQ(At(winner, 2), GamesPegAt(winner, hole));
         } else {
             // It lands there first; then the next match starts with both games pegs on 0.
             const std::vector<int> landed = LandedHoles(winner, 2);

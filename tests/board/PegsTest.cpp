@@ -7,22 +7,32 @@
 
 namespace {
 
-class PegsTest : public BoardTest {};
+class PegsTest : public BoardTest {
+protected:
+    // Each seat's back peg on its start spot and its front peg on its zero hole: (120, 195) and
+    // (270, 195) for seat 0, (120, 435) and (270, 435) for seat 1.
+    static void ExpectPegsHome()
+    {
+        EXPECT_EQ(At(0, 0), QPointF(120, 86.25));
+        EXPECT_EQ(At(0, 1), QPointF(345, 86.25));
+        EXPECT_EQ(At(1, 0), QPointF(120, 266.25));
+        EXPECT_EQ(At(1, 1), QPointF(345, 266.25));
+    }
+};
 
 TEST_F(PegsTest, APegWithCountNLandsCentredOnItsHoleOnTickNPlusOne)
 {
-    BoardScaleX = 1.25;
-    BoardScaleY = 0.8;
     for (const int n : {1, 2, 5}) {
         for (const int element : {0, 1, 2}) {
             ScatterPegs();
             const QPointF start = At(1, element);
-            const int target = element == 2 ? 4 : 37;
+            const int target = element == 2 ? 4 : 120;
             PegHole2[static_cast<size_t>(element)] = static_cast<int16_t>(target);
             PegTicks2[static_cast<size_t>(element)] = static_cast<int16_t>(n);
             MovePegs(false);
             EXPECT_TRUE(frmCrib->tmePeg->isEnabled());
-            const QPointF goal = Centred(1, element, target);
+            // Hole 120 of seat 1 at (5325, 1320): 7987.5 - 60 and 990 - 60; four games at (730, 375).
+            const QPointF goal = element == 2 ? GamesPegAt(1, 4) : QPointF(7927.5, 930);
             // A scoring peg covers n of n + 1 equal steps; the games peg covers the whole way.
             const double share = element < 2 ? 1.0 / (n + 1) : 1.0 / n;
             for (int tick = 1; tick <= n; ++tick) {
@@ -50,7 +60,7 @@ TEST_F(PegsTest, WithNoAnimationNothingWaitsAndThePegStillLandsOnItsHole)
     EXPECT_EQ(PegTicks1[0], 3);
     EXPECT_EQ(PegStep1[0], stepBefore);
     for (int tick = 0; tick < 4; ++tick) PegTimerTick();
-    EXPECT_EQ(At(0, 0), Centred(0, 0, 12));
+    EXPECT_EQ(At(0, 0), QPointF(2820, 86.25));  // hole 12 at (1920, 195)
 }
 
 // Nobody sees a flight in a hidden window (start-up sets the first game up before the window
@@ -61,18 +71,18 @@ TEST_F(PegsTest, WhileTheWindowIsHiddenEveryMovingPegLandsAtOnce)
     ScatterPegs();
     const QPointF idle = At(0, 1);
     PegHole1 = {-1, 0, 3};
-    PegHole2 = {7, 122, 0};  // 122 lies outside the board: that peg stays where it is
+    PegHole2 = {120, 122, 0};  // 122 lies outside the board: that peg stays where it is
     PegTicks1 = {15, -1, 0};
     PegTicks2 = {54, 20, 1};
     const QPointF offBoard = At(1, 1);
     MovePegs(true);
     EXPECT_FALSE(frmCrib->tmePeg->isEnabled());
-    EXPECT_EQ(At(0, 0), Centred(0, 0, -1));
+    EXPECT_EQ(At(0, 0), QPointF(120, 86.25));  // the start spot at (120, 195)
     EXPECT_EQ(At(0, 1), idle) << "an idle peg is not moved";
-    EXPECT_EQ(At(0, 2), Centred(0, 2, 3));
-    EXPECT_EQ(At(1, 0), Centred(1, 0, 7));
+    EXPECT_EQ(At(0, 2), GamesPegAt(0, 3));
+    EXPECT_EQ(At(1, 0), QPointF(7927.5, 930));  // hole 120 at (5325, 1320)
     EXPECT_EQ(At(1, 1), offBoard);
-    EXPECT_EQ(At(1, 2), Centred(1, 2, 0));
+    EXPECT_EQ(At(1, 2), GamesPegAt(1, 0));
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(PegTicks1[i], -1);
         EXPECT_EQ(PegTicks2[i], -1);
@@ -82,10 +92,7 @@ TEST_F(PegsTest, WhileTheWindowIsHiddenEveryMovingPegLandsAtOnce)
     ScatterPegs();
     ResetPegs();
     EXPECT_FALSE(frmCrib->tmePeg->isEnabled());
-    for (int seat = 0; seat < 2; ++seat) {
-        EXPECT_EQ(At(seat, 0), Centred(seat, 0, -1));
-        EXPECT_EQ(At(seat, 1), Centred(seat, 1, 0));
-    }
+    ExpectPegsHome();
 }
 
 TEST_F(PegsTest, ScatterPutsEveryPegJustOutsideTheBoard)
@@ -118,12 +125,9 @@ TEST_F(PegsTest, ANewGameFliesAllSixPegsInAndClearsTheScores)
     EXPECT_EQ(RawScores, (std::array<int16_t, 2>{0, 0}));
     EXPECT_EQ(BackPegHoles, (std::array<int16_t, 2>{-1, -1}));
     EXPECT_EQ(MovingPeg, (std::array<int16_t, 2>{0, 0}));
-    for (int seat = 0; seat < 2; ++seat) {
-        EXPECT_EQ(At(seat, 0), Centred(seat, 0, -1));
-        EXPECT_EQ(At(seat, 1), Centred(seat, 1, 0));
-    }
-    EXPECT_EQ(At(0, 2), Centred(0, 2, 3));
-    EXPECT_EQ(At(1, 2), Centred(1, 2, 1));
+    ExpectPegsHome();
+    EXPECT_EQ(At(0, 2), GamesPegAt(0, 3));
+    EXPECT_EQ(At(1, 2), GamesPegAt(1, 1));
     // Counts 15 + Int(40 r), drawn seat 0 then seat 1 for each peg; each flight lasts n + 1 ticks.
     ASSERT_EQ(Landings().size(), 6u);
     EXPECT_EQ(Landings().front(), (Landing{0, 0, -1}));  // 15 ticks: the first to land
@@ -134,8 +138,8 @@ TEST_F(PegsTest, ANewGameFliesAllSixPegsInAndClearsTheScores)
 TEST_F(PegsTest, ABoardSwitchMidGameGlidesTheScoringPegsToTheSameHoles)
 {
     ResetPegs();
-    SetScores(0, 37, 30);
-    SetScores(1, 52, 49);
+    SetScores(0, 120, 1);
+    SetScores(1, 1, 0);
     PegHole1[2] = 2;
     const QPointF gamesPeg = At(0, 2);
     const auto scores = Scores;
@@ -147,11 +151,12 @@ TEST_F(PegsTest, ABoardSwitchMidGameGlidesTheScoringPegsToTheSameHoles)
     EXPECT_EQ(Scores, scores);
     EXPECT_EQ(PegHole1, holes1);
     EXPECT_EQ(PegHole2, holes2);
-    for (int seat = 0; seat < 2; ++seat)
-        for (int element = 0; element < 2; ++element) {
-            const int hole = (seat == 0 ? PegHole1 : PegHole2)[static_cast<size_t>(element)];
-            EXPECT_EQ(At(seat, element), Centred(seat, element, hole));
-        }
+    // On the Quick Sprints board seat 0's hole 1 lies at (135, 1350) and hole 120 at (5925, 1320),
+    // seat 1's hole 0 at (390, 1080) and hole 1 at (390, 1350). The back pegs are element 0.
+    EXPECT_EQ(At(0, 0), QPointF(142.5, 952.5));
+    EXPECT_EQ(At(0, 1), QPointF(8827.5, 930));
+    EXPECT_EQ(At(1, 0), QPointF(525, 750));
+    EXPECT_EQ(At(1, 1), QPointF(525, 952.5));
     // Each scoring peg landed once, in the order of its count; the games peg did not move.
     EXPECT_EQ(Landings(), (std::vector<Landing>{{0, 0, holes1[0]}, {0, 1, holes1[1]}, {1, 0, holes2[0]}, {1, 1, holes2[1]}}));
     EXPECT_EQ(At(0, 2), gamesPeg);

@@ -33,7 +33,7 @@ TEST_F(PointsTest, FirstPointsWalkTheBackPegThroughEveryHoleAndThePegsLeapFrog)
     EXPECT_EQ(BackPegHoles[1], 0);
     EXPECT_EQ(MovingPeg[1], 1);
     EXPECT_EQ(LandedHoles(1, 0), Range(0, 2));
-    EXPECT_EQ(At(1, 0), Centred(1, 0, 2));
+    EXPECT_EQ(At(1, 0), QPointF(840, 266.25));  // hole 2 of seat 1 at (600, 435)
     EXPECT_EQ(Label(1), QStringLiteral("2"));
     EXPECT_EQ(Label(0), QString());
 

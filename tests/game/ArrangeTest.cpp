@@ -110,12 +110,13 @@ TEST_F(ArrangeTest, TheDesignLayoutPlacesTheRowsTheFansAndTheShortcutLabels)
         const int computerSlot = static_cast<int>(2 * i + 2);
         EXPECT_EQ(Table(computerSlot)->Left(), 2000 + 1065 * static_cast<double>(i));
         EXPECT_EQ(Table(computerSlot)->Top(), 288.75);
-        // Label k stands centred over the k-th card from the left, just above it.
+        // Label k stands centred over the k-th card from the left (2000 + 1065 / 2 = 2532.5 for
+        // the first), its bottom 10 twips above the card's top.
         platform::Label* key = Key(static_cast<int>(i) + 1);
         EXPECT_TRUE(key->Visible());
         EXPECT_EQ(key->FontSize(), 10);
-        EXPECT_DOUBLE_EQ(key->Left(), Table(hand[i])->Left() + 1065.0 / 2 - key->Width() / 2);
-        EXPECT_DOUBLE_EQ(key->Top(), 2306.25 - key->Height() - 10);
+        EXPECT_DOUBLE_EQ(key->Left() + key->Width() / 2, 2532.5 + 1065 * static_cast<double>(i));
+        EXPECT_DOUBLE_EQ(key->Top() + key->Height(), 2296.25);
     }
 
     // Two cards aside while choosing: a third of a card apart, 200 twips lower each.
@@ -128,8 +129,8 @@ TEST_F(ArrangeTest, TheDesignLayoutPlacesTheRowsTheFansAndTheShortcutLabels)
     EXPECT_EQ(Table(hand[1])->Left(), 405);
     EXPECT_EQ(Table(hand[1])->Top(), 2306.25 + 50);
     // The picks come first for the digits, then the hand from its left.
-    EXPECT_DOUBLE_EQ(Key(1)->Left(), 50 + 1065.0 / 2 - Key(1)->Width() / 2);
-    EXPECT_DOUBLE_EQ(Key(3)->Left(), 2000 + 1065.0 / 2 - Key(3)->Width() / 2);
+    EXPECT_DOUBLE_EQ(Key(1)->Left() + Key(1)->Width() / 2, 582.5);
+    EXPECT_DOUBLE_EQ(Key(3)->Left() + Key(3)->Width() / 2, 2532.5);
 
     // After the discard the crib lies on the dealer's side, a sixth of a card apart.
     platform::ScriptRandom({0.0, 0.0, 0.5, 0.5, 0.5, CardDraw(FreeCardOfRank(4))});
@@ -154,20 +155,22 @@ TEST_F(ArrangeTest, AtTwiceTheDesignSizeTheLayoutPlacesTheCardsAndLabelsAgain)
     ShowAt(2 * kDesignW, 2 * kDesignH);
     ASSERT_EQ(XScale, 2);
     ASSERT_EQ(frmCrib->lneCrib->X1(), 3600);
-    const double w = Table(1)->Width();
-    const double h = Table(1)->Height();
-    const double height = frmCrib->pctPlay->Height();
-    ASSERT_GT(w, 1065);  // the large pictures
+    // The large pictures, 1440 by 2025 twips, on a play area of 2 x 4035 = 8070: the rows
+    // centred on 2017.5 and 6052.5, so their tops at 1005 and 5040; the cards from
+    // 3600 + 200 = 3800 in steps of 1440, a label centred over each (3800 + 720 = 4520 for the
+    // first) and its bottom 2 x 10 twips above the card.
+    ASSERT_EQ(Table(1)->Width(), 1440);
+    ASSERT_EQ(Table(1)->Height(), 2025);
+    ASSERT_EQ(frmCrib->pctPlay->Height(), 8070);
     const std::vector<int> hand = HandFromTheLeft(PlayerSeat);
     for (size_t i = 0; i < 6; ++i) {
-        const double left = 3800 + w * static_cast<double>(i);
-        EXPECT_DOUBLE_EQ(Table(hand[i])->Left(), left);
-        EXPECT_DOUBLE_EQ(Table(hand[i])->Top(), height * 3 / 4 - h / 2);
-        EXPECT_DOUBLE_EQ(Table(static_cast<int>(2 * i + 2))->Top(), height / 4 - h / 2);
+        EXPECT_DOUBLE_EQ(Table(hand[i])->Left(), 3800 + 1440 * static_cast<double>(i));
+        EXPECT_DOUBLE_EQ(Table(hand[i])->Top(), 5040);
+        EXPECT_DOUBLE_EQ(Table(static_cast<int>(2 * i + 2))->Top(), 1005);
         platform::Label* key = Key(static_cast<int>(i) + 1);
         EXPECT_EQ(key->FontSize(), 20);
-        EXPECT_DOUBLE_EQ(key->Left(), left + w / 2 - key->Width() / 2);
-        EXPECT_DOUBLE_EQ(key->Top(), height * 3 / 4 - h / 2 - key->Height() - 10 * YScale);
+        EXPECT_DOUBLE_EQ(key->Left() + key->Width() / 2, 4520 + 1440 * static_cast<double>(i));
+        EXPECT_DOUBLE_EQ(key->Top() + key->Height(), 5020);
         EXPECT_TRUE(key->Visible());
     }
 }

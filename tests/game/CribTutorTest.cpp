@@ -1,5 +1,5 @@
 // The crib tutor's arithmetic: the analysis of a split over every card that could be cut, checked
-// card by card against the hand scorer, the list cells, the averages and their rounding, and the
+// card by card against points worked out by hand, the list cells, the averages and their rounding, and the
 // notes by stage.
 #include "game/CribTutor.h"
 #include "game/Discard.h"
@@ -35,6 +35,14 @@ class CribTutorTest : public GameTest {};
 TEST_F(CribTutorTest, EveryCardThatCouldBeCutGetsOneRowScoredByTheHandScorer)
 {
     const std::array<int, 6> six = {5, 31, 50, 19, 2, 35};
+    // By the rank of the cut, Ace to King. Five, Five, Jack, Six make 6 alone (two fifteens of a
+    // Five and the Jack, the pair of Fives); a Four adds two fifteens and a double run (16), a
+    // Five two fifteens and the pair royal (14), a Six a pair (8), a Seven a double run (12), a
+    // Nine a fifteen with the Six (8), a ten-card two fifteens with the Fives (10), a Jack also
+    // its pair (12). Two and Nine in the crib: a Four (2 + 9 + 4) or a Six (9 + 6) makes a
+    // fifteen, a Two or a Nine a pair.
+    const std::array<int, 14> kHandPoints = {0, 6, 6, 6, 16, 14, 8, 12, 6, 8, 10, 12, 10, 10};
+    const std::array<int, 14> kCribPoints = {0, 0, 2, 0, 2, 0, 2, 0, 0, 2, 0, 0, 0, 0};
     for (const bool dealer : {true, false}) {
         SCOPED_TRACE(dealer ? "dealer" : "non-dealer");
         Dealer = static_cast<int16_t>(dealer ? 0 : 1);
@@ -52,14 +60,12 @@ TEST_F(CribTutorTest, EveryCardThatCouldBeCutGetsOneRowScoredByTheHandScorer)
             if (std::find(six.begin(), six.end(), t) != six.end()) continue;
             ASSERT_LT(i, rows.size());
             const TutorRow& row = rows[i++];
-            CardSlots work = cards;
             const CardInfo start = MakeCard(t, -1);
-            work[13] = start;
-            QString explanation;
+            const auto rank = static_cast<size_t>(start.Rank);
             EXPECT_EQ(row.StartCard, RankName(start.Rank, false) + " of " + SuitName(start.Suit) + " ") << t;
-            EXPECT_EQ(row.HandPoints, CountHand(work, 0, explanation)) << t;
-            const int crib = ScoreDiscards(work[10], work[12], start);
-            EXPECT_EQ(row.CribValue, dealer ? crib : -crib) << t;
+            // A Spade cut gives the Jack of Spades one for his nob.
+            EXPECT_EQ(row.HandPoints, kHandPoints[rank] + (start.Suit == 4 ? 1 : 0)) << t;
+            EXPECT_EQ(row.CribValue, dealer ? kCribPoints[rank] : -kCribPoints[rank]) << t;
             for (int slot = 1; slot <= 11; slot += 2) opponentsCardListed = opponentsCardListed || cards[slot].ImageIndex == t;
         }
         EXPECT_TRUE(opponentsCardListed);

@@ -2,7 +2,6 @@
 // discard, the best split with its 46 rows and averages, exchanges of a hand card and a crib
 // card, sorting by each column, "Use Selection" on the table, the keys, a deal without six cards
 // and the size limits.
-#include "game/Discard.h"
 #include "game/HandTest.h"
 #include "game/frmCribTutor.h"
 #include "language/Language.h"
@@ -81,17 +80,49 @@ protected:
         return rows;
     }
 
-    // The rows the analysis of DealtCards' current split gives, as cells in analysis order.
-    static std::vector<QStringList> ExpectedCells(int discard1, int discard2)
+    // Gives the six cards of a deal at stage 4, on the table and in the copy of the deal, the
+    // numbers kPlayerSix (the player's) and kComputerSix; each keeps its slot, owner and face.
+    static void DealFivesAndJack()
     {
-        QString text = EvaluateSplit(DealtCards, PlayerSeat, discard1, discard2);
-        const std::vector<TutorRow> rows = ReadScenarios(text);
+        const std::array<int, 6> computerSix = {1, 14, 27, 40, 13, 26};
+        size_t mine = 0, theirs = 0;
+        for (int slot = 1; slot <= 12; ++slot) {
+            CardInfo& card = TableCards[slot];
+            const CardInfo dealt = MakeCard(card.Owner == PlayerSeat ? kPlayerSix[mine++] : computerSix[theirs++], card.Owner);
+            card.Suit = dealt.Suit;
+            card.Value = dealt.Value;
+            card.Rank = dealt.Rank;
+            card.ImageIndex = dealt.ImageIndex;
+            if (card.Shown != 0) card.Shown = dealt.ImageIndex;
+            DealtCards[slot] = card;
+        }
+    }
+
+    // The 46 rows of a split of kPlayerSix worked out by hand: a row for each card not among the
+    // six, in card number order, with the hand's and the crib's points for a cut of each rank
+    // (index 1 Ace to 13 King); the Jack of Spades stays in the hand, so a Spade cut adds one.
+    static std::vector<QStringList> ExpectedCells(const std::array<int, 14>& hand, const std::array<int, 14>& crib, int cribSign)
+    {
         std::vector<QStringList> cells;
-        for (size_t i = 0; i < rows.size(); ++i)
-            cells.push_back({NumberCell(static_cast<int>(i) + 1), rows[i].StartCard, NumberCell(rows[i].HandPoints),
-                             NumberCell(rows[i].CribValue)});
+        for (int number = 1; number <= 52; ++number) {
+            if (std::find(kPlayerSix.begin(), kPlayerSix.end(), number) != kPlayerSix.end()) continue;
+            const CardInfo cut = MakeCard(number, -1);
+            const auto rank = static_cast<size_t>(cut.Rank);
+            cells.push_back({NumberCell(static_cast<int>(cells.size()) + 1), RankName(cut.Rank, false) + " of " + SuitName(cut.Suit) + " ",
+                             NumberCell(hand[rank] + (cut.Suit == 4 ? 1 : 0)), NumberCell(cribSign * crib[rank])});
+        }
         return cells;
     }
+
+    // Five of Clubs, Five of Diamonds, Five of Hearts, Jack of Spades, Two of Clubs, Nine of Hearts.
+    static constexpr std::array<int, 6> kPlayerSix = {5, 18, 31, 50, 2, 35};
+    // Five, Five, Five, Jack kept: 14 alone (three fifteens of a Five and the Jack, 5 + 5 + 5, a
+    // pair royal); a Five cut makes the 28 (four of a kind and eight fifteens), a ten-card three
+    // fifteens more (20) and a Jack its pair as well (22).
+    static constexpr std::array<int, 14> kFivesAndJack = {0, 14, 14, 14, 14, 28, 14, 14, 14, 14, 20, 22, 20, 20};
+    // Two and Nine in the crib: a Four (2 + 9 + 4) or a Six (9 + 6) makes a fifteen, a Two or a
+    // Nine a pair.
+    static constexpr std::array<int, 14> kTwoAndNine = {0, 0, 2, 0, 2, 0, 2, 0, 0, 2, 0, 0, 0, 0};
 
     static std::vector<int> Tags(const FrmCribTutor& t, bool hand)
     {
@@ -141,10 +172,8 @@ TEST_F(CribTutorWindowTest, F4WhileDiscardingShowsTheBestSplitWithEveryStartCard
     for (const bool playerDeals : {true, false}) {
         SCOPED_TRACE(playerDeals ? "dealer" : "non-dealer");
         DealTo(playerDeals);
+        DealFivesAndJack();
         const CardSlots table = TableCards;
-        CardSlots weighed = DealtCards;
-        const DiscardChoice best = WeighDiscards(weighed, PlayerSeat, 0);
-        ASSERT_NE(best.Slot1, 0);
 
         ASSERT_TRUE(WithTutor([&](FrmCribTutor& t) {
             EXPECT_EQ(t.windowTitle(), "Crib Tutor");
@@ -168,10 +197,11 @@ TEST_F(CribTutorWindowTest, F4WhileDiscardingShowsTheBestSplitWithEveryStartCard
             ASSERT_EQ(cells.size(), 46u);
             EXPECT_EQ(cells.front()[0], " 1");
             EXPECT_EQ(cells.back()[0], "46");
-            EXPECT_EQ(cells, ExpectedCells(crib[0], crib[1]));
-            QString scenarios = best.Scenarios;
-            const std::vector<TutorRow> rows = ReadScenarios(scenarios);
-            for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(cells[i][2], NumberCell(rows[i].HandPoints)) << i;
+            // The best split lays the Nine of Hearts and the Two of Clubs aside.
+            ASSERT_EQ(crib.size(), 2u);
+            EXPECT_EQ(DealtCards[crib[0]].ImageIndex, 35);
+            EXPECT_EQ(DealtCards[crib[1]].ImageIndex, 2);
+            EXPECT_EQ(cells, ExpectedCells(kFivesAndJack, kTwoAndNine, playerDeals ? 1 : -1));
             int opponents = 0;
             for (const QStringList& row : cells) {
                 for (int slot = 1; slot <= 12; ++slot) {
@@ -185,8 +215,11 @@ TEST_F(CribTutorWindowTest, F4WhileDiscardingShowsTheBestSplitWithEveryStartCard
                 }
             }
             EXPECT_EQ(opponents, 6);
-            EXPECT_EQ(t.lblBothAverages->Caption(), BothAveragesText(rows));
-            EXPECT_EQ(t.lblAverage->Caption(), AverageText(rows));
+            // Over the 46 cuts the hand makes 14 x 30 + 28 + 20 x 12 + 22 x 3 + 12 for the Spades
+            // = 766 and the crib 2 x (3 + 4 + 4 + 3) = 28: 16.65 and 0.61, together 794 or 738.
+            EXPECT_EQ(t.lblBothAverages->Caption(),
+                      playerDeals ? "Hand Avg. = 16.7       Crib Avg. = 0.6" : "Hand Avg. = 16.7       Crib Avg. = -0.6");
+            EXPECT_EQ(t.lblAverage->Caption(), playerDeals ? "Average = 17" : "Average = 16");
             ASSERT_NE(t.lsvScenerio->currentItem(), nullptr);
             EXPECT_EQ(t.lsvScenerio->currentItem()->text(0), " 1");
         }));
@@ -199,9 +232,10 @@ TEST_F(CribTutorWindowTest, F4WhileDiscardingShowsTheBestSplitWithEveryStartCard
 TEST_F(CribTutorWindowTest, AnExchangeMovesTheCardsReSortsBothFramesAndWorksTheSplitOut)
 {
     DealTo(false);
+    DealFivesAndJack();
     const CardSlots table = TableCards;
     ASSERT_TRUE(WithTutor([&](FrmCribTutor& t) {
-        const std::vector<int> crib = Tags(t, false);
+        const std::vector<int> crib = Tags(t, false);  // Nine of Hearts, Two of Clubs
         // Two hand cards clicked in turn: only the second stays marked.
         t.imgHand_Click(0);
         QTest::mouseClick(t.imgHand[2], Qt::LeftButton);
@@ -228,27 +262,31 @@ TEST_F(CribTutorWindowTest, AnExchangeMovesTheCardsReSortsBothFramesAndWorksTheS
         EXPECT_NE(std::find(cribNumbers.begin(), cribNumbers.end(), leaving.ImageIndex), cribNumbers.end());
         EXPECT_NE(std::find(cribNumbers.begin(), cribNumbers.end(), staying.ImageIndex), cribNumbers.end());
         EXPECT_NE(std::find(handNumbers.begin(), handNumbers.end(), arriving.ImageIndex), handNumbers.end());
-        EXPECT_EQ(Cells(t), ExpectedCells(newCrib[0], newCrib[1]));
-        QString text = EvaluateSplit(DealtCards, PlayerSeat, newCrib[0], newCrib[1]);
-        const std::vector<TutorRow> rows = ReadScenarios(text);
-        EXPECT_EQ(t.lblAverage->Caption(), AverageText(rows));
+        // A Five for the Two: Jack, Five, Five, Two make 6 alone (two fifteens of a Five and the
+        // Jack, the pair); a Three adds J + 2 + 3 and 5 + 5 + 2 + 3 (10), a Five two fifteens
+        // and the pair royal (14), an Eight 5 + 2 + 8 twice (10), a ten-card each Five (10), a
+        // Jack also its pair (12), a Two its pair (8). Nine and Five in the crib: an Ace
+        // (9 + 5 + 1), a Six (9 + 6) or a ten-card (5 + 10) makes a fifteen, a Five or a Nine a
+        // pair.
+        const std::array<int, 14> jackFivesTwo = {0, 6, 8, 10, 6, 14, 6, 6, 10, 6, 10, 12, 10, 10};
+        const std::array<int, 14> nineAndFive = {0, 2, 0, 0, 0, 2, 2, 0, 0, 2, 2, 2, 2, 2};
+        EXPECT_EQ(Cells(t), ExpectedCells(jackFivesTwo, nineAndFive, -1));
+        // The hand makes 388 + 12 for the Spades = 400 over the 46 cuts, the crib 54:
+        // (400 - 54) / 46 = 7.52.
+        EXPECT_EQ(t.lblAverage->Caption(), "Average = 8");
         EXPECT_EQ(t.lsvScenerio->currentItem()->text(0), " 1");
     }));
     // The split made in the tutor stays in the copy of the deal; the table is untouched.
     EXPECT_EQ(DealtSlotsOf(PlayerSeat).size(), 4u);
     EXPECT_EQ(TableCards, table);
 
-    // The next opening weighs the six again and shows the best split, whatever was left.
-    CardSlots weighed = DealtCards;
-    const DiscardChoice best = WeighDiscards(weighed, PlayerSeat, 0);
+    // The next opening weighs the six again and shows the best split, whatever was left: the
+    // Nine and the Two aside again.
     ASSERT_TRUE(WithTutor([&](FrmCribTutor& t) {
         EXPECT_EQ(t.lblTitle->Caption(), "Suggested Hand Selection");
         std::vector<int> numbers;
         for (int slot : Tags(t, false)) numbers.push_back(DealtCards[slot].ImageIndex);
-        std::vector<int> expected = {weighed[best.Slot1].ImageIndex, weighed[best.Slot2].ImageIndex};
-        std::sort(numbers.begin(), numbers.end());
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(numbers, expected);
+        EXPECT_EQ(numbers, (std::vector<int>{35, 2}));
     }));
 }
 

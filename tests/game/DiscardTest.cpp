@@ -122,6 +122,7 @@ struct LevelCase {
     int level;
     int first, second;  // positions 1..6 among the six
     int score, tie;
+    int touchingBonus = 0;  // in the score, not in the scenario lines
 };
 
 // Expected choices from a separate model of the rules. Eight of Clubs, Jack of Clubs, Three of
@@ -144,7 +145,7 @@ const LevelCase kLevelCases[] = {
     {"non-dealer tie value only", {17, 5, 52, 16, 47, 14}, false, 10, 3, 5, 0, 6},
     // Paired Kings for the dealer's own crib: 660 over the start cards plus 15 beats the Ten and
     // Queen (660 without the bonus).
-    {"dealer keeps touching discards", {36, 13, 44, 25, 31, 39}, true, 0, 2, 6, 675, 7},
+    {"dealer keeps touching discards", {36, 13, 44, 25, 31, 39}, true, 0, 2, 6, 675, 7, 15},
     // Jack of Diamonds, Nine of Clubs, Three of Hearts, Nine of Diamonds, Four of Spades, Eight of
     // Spades: without the 15 taken off, Three and Four would tie at 169 with a better tie value.
     {"non-dealer avoids touching discards", {24, 9, 29, 22, 43, 47}, false, 0, 3, 6, 169, 5},
@@ -197,10 +198,8 @@ TEST_F(DiscardTest, ScenarioLinesListEveryPossibleStartCard)
                 EXPECT_LE(match.captured(4).toInt(), 0) << text.toStdString();
             }
         }
-        const CardInfo d1 = MakeCard(c.six[c.first - 1], 0);
-        const CardInfo d2 = MakeCard(c.six[c.second - 1], 0);
-        const int bonus = std::abs(d1.Rank - d2.Rank) <= 1 ? (c.dealer ? 15 : -15) : 0;
-        EXPECT_EQ(total + bonus, choice.Score);
+        EXPECT_EQ(choice.Score, c.score);
+        EXPECT_EQ(total, c.score - c.touchingBonus);
     }
 
     Dealer = 0;
@@ -260,10 +259,13 @@ TEST_F(DiscardTest, ChooseDiscardMarksTheChoiceOfTheLevelAndLeavesSlotThirteenAl
         CardSlots expected = before;
         for (int slot = 2; slot <= 12; slot += 2)
             expected[slot].Owner = static_cast<int16_t>(slot == SlotOf(c.first) || slot == SlotOf(c.second) ? seat + 2 : seat);
-        // The tutor shows the kept cards and the discards each sorted, as the table sorts a hand.
+        // The tutor shows the kept cards and the discards each sorted high to low, as the table
+        // sorts a hand: the Eight of Clubs and the Ace of Diamonds aside stay in slots 2 and 12,
+        // the Queen of Spades, Jack of Clubs, Five of Clubs and Three of Spades fill 4 to 10.
         if (c.tutor) {
-            SortHand(expected, seat, false);
-            SortHand(expected, seat + 2, false);
+            const std::array<int, 6> numbers = {8, 51, 11, 5, 42, 14};
+            for (int k = 0; k < 6; ++k)
+                expected[SlotOf(k + 1)] = MakeCard(numbers[static_cast<size_t>(k)], k == 0 || k == 5 ? seat + 2 : seat);
         }
         for (int slot = 1; slot <= 13; ++slot) EXPECT_EQ(cards[slot], expected[slot]) << "slot " << slot;
     }

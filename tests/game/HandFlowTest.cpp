@@ -2,7 +2,6 @@
 // match, the cut for deal (a tie cuts again), the instant and the animated deal, the discard with
 // the computer's marks, the computer's real discard, the cut of the start card with heels, and
 // the lead. Cards that matter are chosen by scripting the draws the hand makes, in its order.
-#include "game/Discard.h"
 #include "game/HandTest.h"
 #include "language/Language.h"
 #include "options/frmCards.h"
@@ -71,15 +70,12 @@ protected:
         }
     }
 
-    // The two slots the computer gives to the crib when it chooses from the table as it is now,
-    // its marks for show taken back.
-    static std::vector<int> ComputerChoiceFromHere()
+    // The slot of card Number on the table.
+    static int SlotOfCard(int number)
     {
-        CardSlots cards = TableCards;
         for (int slot = 1; slot <= 12; ++slot)
-            if (cards[slot].Owner == 3 - PlayerSeat) cards[slot].Owner = static_cast<int16_t>(1 - PlayerSeat);
-        const DiscardChoice choice = WeighDiscards(cards, 1 - PlayerSeat, DiscardStrategyLevel(false));
-        return Sorted({choice.Slot1, choice.Slot2});
+            if (TableCards[slot].ImageIndex == number) return slot;
+        return 0;
     }
 };
 
@@ -172,9 +168,16 @@ TEST_F(HandFlowTest, ThePlayerDealsDiscardsAndTheComputerCutsHeelsAndLeads)
 {
     HumanExtension.NoAnimation = 1;
     StartMatchPlayerCutsFirst();
-    CutForDeal(2, 12);
+    // A Two cut against a Queen: the player deals at once, the computer's card first. The
+    // computer gets the Fives of Clubs, Diamonds and Hearts, the Jack of Spades, the Two of
+    // Diamonds and the Nine of Hearts; the player the four Aces and the Kings of Clubs and Diamonds.
+    std::vector<double> draws = {CardDraw(2), 0.0, 0.5, CardDraw(12)};
+    for (const int number : {5, 1, 18, 14, 31, 27, 50, 40, 15, 13, 35, 26}) draws.push_back(CardDraw(number));
+    platform::ScriptRandom(draws);
+    ClickDeck(10);
     ASSERT_EQ(GameStage, 4);
     ASSERT_EQ(Dealer, PlayerSeat);
+    ASSERT_EQ(NumbersOf(TableCards, 1 - PlayerSeat), (std::vector<int>{5, 15, 18, 31, 35, 50}));
     const std::vector<int> hand = SlotsOf(PlayerSeat);
     const std::vector<int> computer = SlotsOf(1 - PlayerSeat);
     ASSERT_EQ(hand.size(), 6u);
@@ -203,9 +206,10 @@ TEST_F(HandFlowTest, ThePlayerDealsDiscardsAndTheComputerCutsHeelsAndLeads)
     EXPECT_EQ(Prompt(), QStringLiteral("Click your hand to begin"));
     EXPECT_EQ(SlotsOf(PlayerSeat + 2).size(), 2u);
 
-    // A click on the hand confirms. The computer chooses as if it had marked nothing, cuts a Jack
-    // and the player, the dealer, pegs two for heels before the computer leads.
-    const std::vector<int> computerCrib = ComputerChoiceFromHere();
+    // A click on the hand confirms. The computer chooses as if it had marked nothing: it keeps
+    // the three Fives and the Jack (14 before the cut) and gives the Two and the Nine. It cuts a
+    // Jack and the player, the dealer, pegs two for heels before the computer leads.
+    const std::vector<int> computerCrib = Sorted({SlotOfCard(15), SlotOfCard(35)});
     const int jack = FreeCardOfRank(11);
     TakePrompts();
     TakeWaves();

@@ -232,6 +232,35 @@ TEST_P(LayoutAtScaleTest, ScoreNumbersMugginsWidgetsAndFonts)
         EXPECT_NEAR(box.width(), expected.box[i].width() / 15, 1);
     }
     EXPECT_EQ(expected.score[0].width(), f.lblScore[4]->Width());
+
+    // The figures that do not hang on a measured width, worked by hand for a play area 4035 x k
+    // high. Fonts 0.8 x 72 x k, 0.75 x 72 x k (at least 72) and 24 x k; numbers 1300 x k high (at
+    // least 1605), centred 20 x k below the quarter lines; the hands' numbers from 7800 x k, the
+    // cribs' centred on 900 x k; the crib boxes (1335 x 615 times k) 50 x k below and above the
+    // middle line.
+    struct Figures {
+        int probe, score, figure;
+        double height, upperTop, lowerTop, handsLeft, cribsMiddle, lowerBoxTop, upperBoxTop;
+    };
+    const Figures hand = k == 1 ? Figures{72, 72, 24, 1605, 226.25, 2243.75, 7800, 900, 2067.5, 1352.5}
+                                : Figures{115, 108, 48, 2600, 757.5, 4792.5, 15600, 1800, 4135, 2705};
+    EXPECT_EQ(f.lblScore[4]->FontSize(), hand.probe);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const platform::Label& score = *f.lblScore[i];
+        EXPECT_EQ(score.FontSize(), hand.score);
+        EXPECT_EQ(f.lblScoreMuggins[i]->FontSize(), hand.figure);
+        EXPECT_EQ(score.Height(), hand.height);
+        EXPECT_EQ(score.Top(), i == 0 || i == 3 ? hand.upperTop : hand.lowerTop);
+        const QRectF box = platform::WidgetTwips(f.txtMuggins[i]);
+        EXPECT_EQ(box.size(), QSizeF(1335.0 * k, 615.0 * k));
+        if (i < 2) {
+            EXPECT_EQ(score.Left(), hand.handsLeft);
+        } else {
+            EXPECT_EQ(score.Left() + score.Width() / 2, hand.cribsMiddle);
+            EXPECT_EQ(box.top(), i == 2 ? hand.lowerBoxTop : hand.upperBoxTop);
+        }
+    }
 }
 
 TEST_P(LayoutAtScaleTest, CommentLineTrophiesAndHintLabels)
@@ -269,7 +298,9 @@ TEST_P(LayoutAtScaleTest, BoardTopBandAndCardStrip)
     EXPECT_EQ(f.pctBoard->Height(), f.pctPlay->Top());
     EXPECT_EQ(f.imgBoard->Width(), f.pctBoard->ScaleWidth());
     EXPECT_EQ(f.imgBoard->Height(), f.pctBoard->ScaleHeight());
-    EXPECT_EQ(BoardScaleX, f.imgBoard->Width() / 6315);
+    // The board picture fills the box inside its 2 x 15 twips of border: 6340 or 12710 wide.
+    EXPECT_EQ(f.imgBoard->Width(), k == 1 ? 6340 : 12710);
+    EXPECT_DOUBLE_EQ(BoardScaleX, k == 1 ? 6340.0 / 6315 : 12710.0 / 6315);
     EXPECT_EQ(BoardScaleY, f.imgBoard->Height() / 2565);
     for (size_t i = 0; i < 3; ++i) {
         for (const platform::PictureBox* peg : {f.pctPlayer1[i], f.pctPlayer2[i]})
@@ -382,12 +413,12 @@ TEST_F(LayoutTest, CutForDealCardsAreCentredOnTheQuarterLines)
     FrmCrib& f = ShowAt(kDesignW, kDesignH);
     GameStage = 1;
     ResizeTo(f, 2 * kDesignW, 2 * kDesignH);
-    const double w = f.pctPlay->ScaleWidth();
-    const double h = f.pctPlay->ScaleHeight();
+    // A client 2 x 763 - 8 = 1518 pixels wide: a play area of 22770 by 8070 twips, its middle
+    // at 11385 and its quarter lines at 2017.5 and 6052.5.
     for (int i = 1; i <= 2; ++i) {
         const platform::Image& card = *f.imgPlay[i];
-        EXPECT_EQ(card.Left() + card.Width() / 2, w / 2) << i;
-        EXPECT_EQ(card.Top() + card.Height() / 2, i == 1 ? h / 4 : h * 3 / 4) << i;
+        EXPECT_EQ(card.Left() + card.Width() / 2, 11385) << i;
+        EXPECT_EQ(card.Top() + card.Height() / 2, i == 1 ? 2017.5 : 6052.5) << i;
     }
 }
 
@@ -403,12 +434,13 @@ TEST_F(LayoutTest, DealtHandsStayInsideThePlayAreaAfterShrinking)
     TableCards[3].Owner = 1;  // the computer's card above the middle stays
     f.imgPlay[3]->Move(3000, 100);
     ResizeTo(f, kDesignW, kDesignH);
-    const double w = f.pctPlay->ScaleWidth();
-    const double h = f.pctPlay->ScaleHeight();
+    // A play area of (763 - 8) x 15 = 11325 by 4035 twips and small cards of 1065 by 1440: the
+    // hanging card ends on the bottom and right edges (4035 - 1440, 11325 - 1065), the player's
+    // card goes down to the middle, 2017.5 rounded to the even 2018.
     const platform::Image& hanging = *f.imgPlay[1];
-    EXPECT_EQ(hanging.Top(), platform::RoundHalfEven(h - hanging.Height()));
-    EXPECT_EQ(hanging.Left(), platform::RoundHalfEven(w - hanging.Width()));
-    EXPECT_EQ(f.imgPlay[2]->Top(), platform::RoundHalfEven(h / 2));
+    EXPECT_EQ(hanging.Top(), 2595);
+    EXPECT_EQ(hanging.Left(), 10260);
+    EXPECT_EQ(f.imgPlay[2]->Top(), 2018);
     EXPECT_EQ(f.imgPlay[2]->Left(), 3000);
     EXPECT_EQ(f.imgPlay[3]->Top(), 100);
 }
@@ -473,7 +505,7 @@ TEST_F(LayoutTest, AWindowBelowTheDesignSizeIsLaidOutAtItsOwnSize)
     EXPECT_EQ(f.OuterWidth(), 10500);
     EXPECT_EQ(XScale, 10500.0 / 11445);
     EXPECT_EQ(YScale, 6000.0 / 7335);
-    EXPECT_EQ(f.pctPlay->Height(), YScale * 4035);
+    EXPECT_NEAR(f.pctPlay->Height(), 3300.6135, 0.0001);  // 4035 x 6000 / 7335
 }
 
 TEST_F(LayoutTest, ALaidOutWindowHasNoOverlapsOrHoles)
@@ -576,18 +608,22 @@ TEST_F(LayoutTest, AfterAPassThePegsFlyToTheirHolesAtTheNewScale)
     SetBoard(1);
     SetUpWinPegHoles();
     FrmCrib& f = ShowAt(kDesignW, kDesignH);
-    PegHole1 = {12, 17, 2};
-    PegHole2 = {30, 41, 3};
+    PegHole1 = {12, 120, 2};
+    PegHole2 = {121, 41, 3};
     ResizeTo(f, 2 * kDesignW, 2 * kDesignH);
     for (int i = 0; i < 200 && f.tmePeg->isEnabled(); ++i) platform::ProcessEvents();
     ASSERT_FALSE(f.tmePeg->isEnabled());
+    // Each peg's centre lies on its point of the 6315 by 2565 design, taken across the new
+    // board picture: holes 12 and 120 of seat 0, 121 and 41 of seat 1 on the first board, two
+    // and three games on the strip.
+    const PegPoint points[2][3] = {{{1920, 195}, {5325, 1095}, {495, 120}}, {{5575, 1215}, {360, 2250}, {620, 375}}};
+    const double width = f.imgBoard->Width();
+    const double height = f.imgBoard->Height();
     for (size_t i = 0; i < 3; ++i) {
-        for (int seat = 0; seat < 2; ++seat) {
+        for (size_t seat = 0; seat < 2; ++seat) {
             const platform::PictureBox& peg = *(seat == 0 ? f.pctPlayer1 : f.pctPlayer2)[i];
-            const int hole = (seat == 0 ? PegHole1 : PegHole2)[i];
-            const PegPoint at = i < 2 ? BoardHoles[static_cast<size_t>(seat)][hole] : WinPegHoles[static_cast<size_t>(seat)][hole];
-            EXPECT_NEAR(peg.Left() + peg.Width() / 2, at.X * BoardScaleX, 0.01) << seat << " " << i;
-            EXPECT_NEAR(peg.Top() + peg.Height() / 2, at.Y * BoardScaleY, 0.01) << seat << " " << i;
+            EXPECT_NEAR((peg.Left() + peg.Width() / 2) / width, points[seat][i].X / 6315.0, 1e-6) << seat << " " << i;
+            EXPECT_NEAR((peg.Top() + peg.Height() / 2) / height, points[seat][i].Y / 2565.0, 1e-6) << seat << " " << i;
         }
     }
 }
