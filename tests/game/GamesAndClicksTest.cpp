@@ -189,16 +189,20 @@ TEST_F(GamesAndClicksTest, AfterAMatchTheResultsWaitOverTheTableUntilTheirOwnBut
     bool resultsShown = false, resultsModal = false, resultsTransient = false, resultsOverTheTable = false;
     bool closedByTheButton = false;
     std::array<int16_t, 2> gamesWhileShown{};
-    int polls = 0;
+    int unansweredPolls = 0;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (++polls > 4000) {  // a window nobody could answer: end its wait rather than hang the run
-            poll.stop();
-            if (modal) modal->hide();
+        if (!modal) return;  // the match is still being played
+        if (!modal->isVisible() || !modal->isActiveWindow()) {
+            // A window that never becomes active cannot be answered: end its wait rather than hang
+            // the run. Only these polls count, so a slow machine playing the match uses none.
+            if (++unansweredPolls > 4000) {
+                poll.stop();
+                modal->hide();
+            }
             return;
         }
-        if (!modal || !modal->isVisible() || !modal->isActiveWindow()) return;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             messages << box->text();
             QTest::keyClick(box, Qt::Key_Return);
