@@ -3,7 +3,9 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QSignalBlocker>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 QString gRunFolder;
@@ -37,6 +39,16 @@ void UseTestFolder(const QString& folder)
     QDir().mkpath(folder + QStringLiteral("/app"));
     platform::SetProgramFolder(folder + QStringLiteral("/app"));
     platform::PrintToPdf(folder + QStringLiteral("/printout.pdf"));
+}
+
+void TakeBackTheEndOfTheEventLoop()
+{
+    if (!ProgramEnded() && G.cards.EndRequested == 0) return;
+    // One turn of the application's own loop clears the request. Its end signal stays quiet, so the
+    // program's exit paths do not run again.
+    const QSignalBlocker quiet(QCoreApplication::instance());
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 int main(int argc, char** argv)

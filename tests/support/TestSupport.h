@@ -30,6 +30,10 @@ QString TestRunFolder();
 // Points the platform seams at the files of a folder: settings.ini, app/ as the program folder
 // and printout.pdf as the printer.
 void UseTestFolder(const QString& folder);
+// A test that ended the program's event loop leaves Qt's request to quit standing, and every local
+// loop of a later test in the same program (a modal window's) would return at once: this takes the
+// request back.
+void TakeBackTheEndOfTheEventLoop();
 // The score a seat reaches on the pad's latest line that names it with a score (a pegging line's
 // tag or a show's "N Points." line); 0 when no line names it yet.
 int PadScore(int seat);
@@ -61,6 +65,7 @@ protected:
 
     void TearDown() override
     {
+        TakeBackTheEndOfTheEventLoop();
         UnlockPlayerFiles();  // before the test's folder goes
         UseTestFolder(TestRunFolder());
     }
