@@ -426,7 +426,9 @@ void StartTrophyCelebration()
     f.FireworksWidth = surface->width();
     SetUpFireworks();
     if (!window) return;
-    window->tmeWinner->setEnabled(true);
+    // The first volley's cracker lets waiting events in: a click or a key that waited while the
+    // game was busy may have ended the show already, and it stays ended.
+    if (!window->pctWin->isHidden()) window->tmeWinner->setEnabled(true);
 
     while (window && window->tmeWinner->isEnabled() && window->isVisible()) platform::ProcessEvents();
     // The keys stay watched while the surface shows: Enter still closes it.

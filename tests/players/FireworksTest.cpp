@@ -344,6 +344,37 @@ TEST_F(CelebrationTest, EnterDoesNotCloseTheShowWhileADealOrTheCribIsUnderWay)
     }
 }
 
+// A click or Enter given while the game was still busy (the winning cheer plays to its end before
+// anything else runs) waits in the queue and reaches the show while it is being set up. It ends
+// the show, and the show stays ended: no frame runs behind a hidden surface that no click or key
+// can reach any more.
+TEST_F(CelebrationTest, AClickOrEnterWaitingWhenTheShowStartsEndsIt)
+{
+    struct Case {
+        const char* how;
+        std::function<void()> queue;
+    };
+    const auto post = [](QObject* to, QEvent* event) { QCoreApplication::postEvent(to, event); };
+    const Case cases[] = {
+        {"click",
+         [&] {
+             post(frmCrib->pctWin, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+             post(frmCrib->pctWin, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5),
+                                                   Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+         }},
+        {"Enter", [&] { post(frmCrib, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        c.queue();
+        const int frames = Run(100000, [] {});
+        EXPECT_EQ(frames, 0);
+        EXPECT_TRUE(frmCrib->pctWin->isHidden());
+        EXPECT_FALSE(frmCrib->tmeWinner->isEnabled());
+    }
+}
+
 // Tests play whole matches in fast time with nobody to click: the show must end by itself there.
 TEST_F(CelebrationTest, InFastTimeAShowNobodyClosesEndsByItself)
 {
