@@ -149,11 +149,15 @@ static void CloseOptionsBeforeSaving()
     if (frmOptions) frmOptions->Unload();
 }
 
-// Saves what the end keeps, hides the windows and ends the event loop. The windows stay loaded:
-// this may run inside a pause, a key handler or a dialog of the game, whose code still uses them.
-// They are unloaded once the event loop has returned (main), outside every handler and loop.
+// Closes the windows open modally, saves what the end keeps, hides the windows and ends the event
+// loop. The windows stay loaded: this may run inside a pause, a key handler or a dialog of the
+// game, whose code still uses them. They are unloaded once the event loop has returned (main),
+// outside every handler and loop.
 static void SaveAndEndTheEventLoop()
 {
+    // A window still open modally (a message box, the options, a question) closes as its Cancel or
+    // No closes it; its loop returns after the running handler has returned.
+    platform::CloseModalWindows();
     CloseOptionsBeforeSaving();
     SaveOnExit();
     G.cards.Ended = kTrue;
@@ -168,9 +172,6 @@ static void SaveAndEndTheEventLoop()
 
 void ExitProgram()
 {
-    // A window still open modally (a message box, the options, a question) closes as its Cancel or
-    // No closes it; its loop returns after this tick has returned.
-    platform::CloseModalWindows();
     SaveAndEndTheEventLoop();
 }
 
@@ -186,6 +187,7 @@ void EndProgramAtOnce()
     // program as soon as it has set it up.
     if (G.cards.StartingUp != 0) {
         G.cards.EndRequested = kTrue;
+        platform::CloseModalWindows();
         QCoreApplication::exit(0);
         return;
     }

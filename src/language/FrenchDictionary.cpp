@@ -3,6 +3,7 @@
 // trophy totals); the first row with an equal key answers.
 #include "language/FrenchDictionary.h"
 
+#include "board/Board.h"
 #include "common/GameState.h"
 #include "language/Language.h"
 
@@ -24,16 +25,10 @@ QString Player() { return HumanPlayer.Name; }
 // never from Translate(ComputerPlayer.Name): their keys are the English message keys, and a name
 // equal to one of those keys must not compose its own message again.
 QString Opponent() { return OpponentDisplayName(); }
-// Trophy totals: the saved count and the count not yet saved, added wide enough that a saved
-// count at the top of its range cannot overflow.
-QString PlayerTrophies()
-{
-    return QString::number(static_cast<int64_t>(HumanPlayer.Trophies) + HumanCounters.Trophies);
-}
-QString OpponentTrophies()
-{
-    return QString::number(static_cast<int64_t>(ComputerPlayer.Trophies) + ComputerCounters.Trophies);
-}
+// Trophy totals: the saved count and the count not yet saved, as the player files keep them
+// (held at the top of the range).
+QString PlayerTrophies() { return QString::number(TrophyTotal(HumanPlayer, HumanCounters)); }
+QString OpponentTrophies() { return QString::number(TrophyTotal(ComputerPlayer, ComputerCounters)); }
 
 const std::vector<FrenchRow>& Rows()
 {

@@ -4,6 +4,7 @@
 // English text.
 #include "language/Language.h"
 
+#include "board/Board.h"
 #include "common/GameState.h"
 #include "language/Captions.h"
 #include "language/FrenchDictionary.h"
@@ -27,8 +28,9 @@ std::set<QString>& MissingFrench()
 
 QString P() { return HumanPlayer.Name; }
 QString O() { return OpponentDisplayName(); }
-QString Th() { return QString::number(static_cast<int64_t>(HumanPlayer.Trophies) + HumanCounters.Trophies); }
-QString Tc() { return QString::number(static_cast<int64_t>(ComputerPlayer.Trophies) + ComputerCounters.Trophies); }
+// Trophy totals as the player files keep them (held at the top of the range).
+QString Th() { return QString::number(TrophyTotal(HumanPlayer, HumanCounters)); }
+QString Tc() { return QString::number(TrophyTotal(ComputerPlayer, ComputerCounters)); }
 
 // One English message: its key, whether its text shows the opponent's name, and its text built
 // at the moment of the lookup. A row without a key stands for the opponent's name itself.

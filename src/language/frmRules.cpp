@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
 #include "platform/Numbers.h"
+#include "platform/ScrollInput.h"
 #include "platform/WindowMetrics.h"
 
 #include <QAction>
@@ -497,6 +498,10 @@ void FrmRules::keyPressEvent(QKeyEvent* e)
             return;
         }
     }
+    if (platform::ScrollByKey(*e, vscHelp, hscHelp)) {
+        e->accept();
+        return;
+    }
     QMainWindow::keyPressEvent(e);
 }
 
@@ -509,8 +514,17 @@ bool FrmRules::eventFilter(QObject* watched, QEvent* e)
             Form_KeyPress(ascii);
             if (ascii == 0) return true;
         }
+        // The rules scroll under the keys wherever the focus is, once.
+        if (platform::ScrollByKey(*key, vscHelp, hscHelp)) return true;
     }
     return QMainWindow::eventFilter(watched, e);
+}
+
+void FrmRules::wheelEvent(QWheelEvent* e)
+{
+    // The wheel over the text (which leaves it to its window) moves the window's bars.
+    if (platform::ScrollByWheel(*e, vscHelp, hscHelp)) e->accept();
+    else QMainWindow::wheelEvent(e);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -154,8 +154,11 @@ public:
 
     // Set by ExitProgram so the final close goes through as the program's own unload.
     bool Unloading = false;
-    // Set once the shut-down has begun: keys for the table are ignored from then on.
+    // Set once the shut-down has begun: from then on no key, shortcut, menu command or click
+    // reaches the table (its menus and shortcuts included).
     bool ShuttingDown = false;
+    // True for the table itself, its controls, menus and shortcuts; false for a window over it.
+    bool OnTheTable(const QObject* object) const;
 
     // --- input: keys, mouse and links (frmCribInput.cpp) ---
     // The key table, run before the control with the focus sees the key; KeyAscii is the

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QShortcut>
 
@@ -44,7 +45,34 @@ bool Inside(const QWidget* control, QPointF at)
     return QRectF(0, 0, platform::PixelsToTwips(control->width()), platform::PixelsToTwips(control->height())).contains(at);
 }
 
+// The events by which a player acts: keys, shortcuts, mouse buttons, the wheel, the context menu.
+bool IsPlayerInput(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu: return true;
+    default: return false;
+    }
+}
+
 }  // namespace
+
+bool FrmCrib::OnTheTable(const QObject* object) const
+{
+    for (const QObject* o = object; o; o = o->parent()) {
+        if (o == this) return true;
+        // A dialog over the table is a window of its own; a menu of the table is part of it.
+        const auto* widget = qobject_cast<const QWidget*>(o);
+        if (widget && widget->isWindow() && !qobject_cast<const QMenu*>(widget)) return false;
+    }
+    return false;
+}
 
 void ShowLinkLook(platform::Label* link, bool hot, uint32_t normalColor)
 {
@@ -100,14 +128,15 @@ void FrmCrib::connectInput()
 
 bool FrmCrib::eventFilter(QObject* watched, QEvent* event)
 {
+    // Once the exit has begun nothing the player does reaches the game: what the exit saves is
+    // the game as it was left.
+    if ((ShuttingDown || ProgramEnded()) && IsPlayerInput(*event) && OnTheTable(watched)) return true;
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     // A key is first delivered to the focus widget (the window itself when none has the focus)
     // and then handed up to its parents; the table runs once, at that first delivery.
     QWidget* focus = QApplication::focusWidget();
     QWidget* first = focus && focus->window() == this ? focus : this;
     if (watched != first) return false;
-    // Once the program is ending no key starts anything on the table.
-    if (ShuttingDown || ProgramEnded()) return true;
     int key = KeyAscii(*static_cast<QKeyEvent*>(event));
     if (key == 0) return false;
     Form_KeyPress(key);

@@ -10,6 +10,7 @@
 #include "mainwindow/frmCrib.h"
 #include "platform/Fonts.h"
 #include "platform/Numbers.h"
+#include "platform/ScrollInput.h"
 #include "platform/Settings.h"
 #include "platform/WindowMetrics.h"
 
@@ -430,18 +431,28 @@ void FrmPad::keyPressEvent(QKeyEvent* e)
 {
     int key = e->key() == Qt::Key_Escape ? 27 : e->key();
     Form_KeyDown(key);
-    if (key == 0) e->accept();
+    if (key == 0 || platform::ScrollByKey(*e, vscPad, hscPad)) e->accept();
     else QMainWindow::keyPressEvent(e);
 }
 
 bool FrmPad::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
-        int key = static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape ? 27 : static_cast<QKeyEvent*>(e)->key();
+        auto* press = static_cast<QKeyEvent*>(e);
+        int key = press->key() == Qt::Key_Escape ? 27 : press->key();
         Form_KeyDown(key);
         if (key == 0) return true;
+        // The log scrolls under the keys wherever the focus is, once.
+        if (platform::ScrollByKey(*press, vscPad, hscPad)) return true;
     }
     return QMainWindow::eventFilter(watched, e);
+}
+
+void FrmPad::wheelEvent(QWheelEvent* e)
+{
+    // The wheel over the log (which leaves it to its window) moves the log's bars.
+    if (platform::ScrollByWheel(*e, vscPad, hscPad)) e->accept();
+    else QMainWindow::wheelEvent(e);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -459,6 +470,15 @@ FrmPad& Pad()
 bool PadLoaded()
 {
     return padWindow != nullptr;
+}
+
+void ShowPadAsChosen(bool wanted)
+{
+    const bool tableMinimised = frmCrib && frmCrib->WindowState() == 1;
+    if (wanted && !tableMinimised)
+        Pad().show();
+    else if (PadLoaded())
+        Pad().hide();
 }
 
 void UnloadPad()

@@ -100,6 +100,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -116,3 +117,6 @@ FrmPad& Pad();
 bool PadLoaded();
 // Unloads the pad (its unload saves the log and clears the pad option); the log stays.
 void UnloadPad();
+// Shows the pad when Wanted (the player's pad option) and hides it otherwise. While the table is
+// minimised (the Esc cover among others) the pad stays hidden: it comes back with the table.
+void ShowPadAsChosen(bool wanted);

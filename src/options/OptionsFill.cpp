@@ -110,7 +110,7 @@ void FinishOptionsDialog()
     if (!f) return;
     f->Unload();
     // A dialog closed by the end of the program shows nothing again.
-    if (!ProgramEnded()) Pad().setVisible(HumanPlayer.Game.PadVisible.toBool());
+    if (!ProgramEnded()) ShowPadAsChosen(HumanPlayer.Game.PadVisible.toBool());
     forms::Unloaded(f);
     frmOptions = nullptr;
     delete f;

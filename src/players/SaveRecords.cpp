@@ -213,6 +213,11 @@ QString PlayerNameProblem(const QString& name)
         return Translate(QStringLiteral("A name may be at most %1 characters long.")).arg(kMaxPlayerNameLength);
     for (const char32_t c : name.toUcs4()) {
         const QString character = QString::fromUcs4(&c, 1);
+        // A control character (a line feed, a tab) would break the lists and files that show the
+        // name; it is named by its code, since it cannot be shown.
+        if (QChar::category(c) == QChar::Other_Control)
+            return Translate(QStringLiteral("A name may not hold the character %1."))
+                .arg(QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper());
         if (platform::FromCp1252(platform::ToCp1252(character)) != character)
             return Translate(QStringLiteral("A name may not hold the character %1.")).arg(character);
     }

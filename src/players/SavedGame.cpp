@@ -251,8 +251,7 @@ void RestorePlayerState(PlayerRecord& player)
     if (frmCrib) {
         frmCrib->imgDisk->SetVisible(g.SaveOnExit != 0);
         frmCrib->lblMuggins->SetVisible(HumanPlayer.MugginsDuringCount.toBool());
-        if (g.PadVisible.toBool()) Pad().show();
-        else if (PadLoaded()) Pad().hide();
+        ShowPadAsChosen(g.PadVisible.toBool());
         for (platform::Label* label : frmCrib->lblPoints) {
             label->SetCaption({});
             label->SetVisible(HumanPlayer.ShowScoreBesideBoard.toBool());

@@ -153,7 +153,8 @@ TEST_F(MatchTest, TheMatchEndsWithTheTrophyMessageForEitherSide)
 }
 
 // A player file may hold any trophy count: one at the top of the range stays there when its side
-// wins another match, and the match ends as usual, in either language.
+// wins another match, the message announces the count that is kept, and the match ends as usual,
+// in either language. Before, the message announced one past the top.
 TEST_F(MatchTest, ATrophyCountAtTheTopOfTheRangeStaysThereWhenEitherSideWins)
 {
     frmCrib->show();
@@ -180,9 +181,8 @@ TEST_F(MatchTest, ATrophyCountAtTheTopOfTheRangeStaysThereWhenEitherSideWins)
         platform::ClearAskedDialogs();
         RecordGameWin(false);
         ASSERT_EQ(platform::AskedDialogs().size(), 1u);
-        EXPECT_TRUE(platform::AskedDialogs()[0].text.endsWith(QStringLiteral(" 2147483648 Trophies.")) ||
-                    platform::AskedDialogs()[0].text.endsWith(QString::fromUtf8(" 2147483648 Troph\u00e9es.")))
-            << platform::AskedDialogs()[0].text.toStdString();
+        const QString announced = c.language == 0 ? QStringLiteral(" 2147483647 Trophies.") : QStringLiteral(" 2147483647 Troph\u00e9es.");
+        EXPECT_TRUE(platform::AskedDialogs()[0].text.endsWith(announced)) << platform::AskedDialogs()[0].text.toStdString();
         EXPECT_EQ(GamesWon, (std::array<int16_t, 2>{0, 0}));  // the next match has begun
         if (human) {
             EXPECT_EQ(HumanPlayer.Trophies, std::numeric_limits<int32_t>::max());

@@ -11,6 +11,8 @@
 #include "platform/Termination.h"
 #include "support/WindowTest.h"
 
+#include <QMenu>
+
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QFile>
@@ -46,6 +48,19 @@ QByteArray SilentWave(int seconds)
     out << bytes;
     return data + QByteArray(static_cast<qsizetype>(bytes), '\0');
 }
+
+// Notes whether the window it watches was hidden before the program counted as ended.
+class HiddenBeforeTheEnd : public QObject {
+public:
+    bool hidden = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide && !ProgramEnded()) hidden = true;
+        return false;
+    }
+};
 
 class ExitTest : public WindowTest {
 protected:
@@ -123,6 +138,28 @@ protected:
     {
         forms::UnloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The table on screen and active, so that keys and shortcuts reach it as a player's do.
+    static void ShowActive()
+    {
+        frmCrib->show();
+        QApplication::setActiveWindow(frmCrib);
+        frmCrib->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frmCrib));
+    }
+
+    // The player's keys after the cut for deal: the deal and the hand turned up for the discard.
+    static void DealToTheDiscard()
+    {
+        HumanExtension.NoAnimation = 1;
+        for (int i = 0; i < 12 && GameStage != 4; ++i) QTest::keyClick(frmCrib, Qt::Key_Return);
+    }
+
+    static QByteArray FileBytes(const QString& name)
+    {
+        QFile file(AppFolder + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     void ExpectEverythingKept()
@@ -212,27 +249,43 @@ TEST_F(ExitTest, EveryEndKeepsTheCardDeckTabAndTheRest)
 // The end timer gives up waiting while a window of the table runs its own modal loop: the window
 // closes as its No or Cancel closes it, its loop returns, and no window is deleted under it (the
 // box is a child of the table). Before, the box was freed twice and the code under it returned
-// into a deleted table.
-TEST_F(ExitTest, TheEndTimerClosesAnOpenModalWindowBeforeAnyWindowGoes)
+// into a deleted table. A stop signal or the session's end closes it the same way; before, the
+// box stayed on screen while the program saved and ended.
+TEST_F(ExitTest, EveryEndClosesAnOpenModalWindowAsItsNoBeforeAnyWindowGoes)
 {
-    StartAndPlayABit();
-    LetModalLoopsRun();
-    bool boxSeen = false;
-    WhenModalShown([&](QWidget* modal) {
-        boxSeen = qobject_cast<QMessageBox*>(modal) != nullptr;
-        ArmTheLastTickOfTheDeferredExit();
-    });
-    platform::ScriptDialogs(false);
-    const int answer = platform::MsgBox(QStringLiteral("Another match?"), platform::vbYesNo);
-    platform::ScriptDialogs(true);
-    EXPECT_TRUE(boxSeen);
-    EXPECT_EQ(answer, platform::vbNo);
-    EXPECT_TRUE(ProgramEnded());
-    ASSERT_NE(frmCrib, nullptr);  // the windows go once the loops have returned
-    EXPECT_FALSE(frmCrib->isVisible());
-    UnloadAsMainDoes();
-    EXPECT_EQ(frmCrib, nullptr);
-    ExpectEverythingKept();
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"the end timer's last tick", [] { ArmTheLastTickOfTheDeferredExit(); }},
+        {"a stop signal or the session's end", [] { EndProgramAtOnce(); }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        StartAndPlayABit();
+        LetModalLoopsRun();
+        bool boxSeen = false;
+        HiddenBeforeTheEnd box;
+        WhenModalShown([&, end = end](QWidget* modal) {
+            boxSeen = qobject_cast<QMessageBox*>(modal) != nullptr;
+            modal->installEventFilter(&box);
+            end();
+        });
+        platform::ScriptDialogs(false);
+        const int answer = platform::MsgBox(QStringLiteral("Another match?"), platform::vbYesNo);
+        platform::ScriptDialogs(true);
+        EXPECT_TRUE(boxSeen);
+        EXPECT_TRUE(box.hidden);
+        EXPECT_EQ(answer, platform::vbNo);
+        EXPECT_TRUE(ProgramEnded());
+        ASSERT_NE(frmCrib, nullptr);  // the windows go once the loops have returned
+        EXPECT_FALSE(frmCrib->isVisible());
+        UnloadAsMainDoes();
+        EXPECT_EQ(frmCrib, nullptr);
+        ExpectEverythingKept();
+        UnloadMainWindow();
+        ResetGameState();
+        TakeBackTheEndOfTheEventLoop();
+        AppFolder = platform::ProgramFolder();
+        QFile::remove(AppFolder + QStringLiteral("Marguerite scores.txt"));
+    }
 }
 
 TEST_F(ExitTest, TheEndTimerClosesTheOptionsDialogAsCancelBeforeAnyWindowGoes)
@@ -275,6 +328,74 @@ TEST_F(ExitTest, KeysDuringTheExitFreeNothingAndStartNothing)
     // The key began a new game before the end came: what the exit kept is the new game's player.
     EXPECT_EQ(GetSetting("User", "Name"), QStringLiteral("Marguerite"));
     EXPECT_EQ(GetSetting("Form", "Left"), QStringLiteral("600"));
+}
+
+// The steps a player took: a hand dealt, Exit, and while the farewell shows, F11. The key started
+// a new match against another opponent, and the exit saved it over the hand the player had left.
+// Once the exit has begun no function key, menu command or click reaches the game: the exit runs
+// to its end and the next start finds the hand as it was left.
+TEST_F(ExitTest, NoInputAfterTheExitBeganReachesTheGameAndTheNextStartFindsTheHandLeft)
+{
+    StartAndPlayABit();
+    ShowActive();
+    DealToTheDiscard();
+    ASSERT_EQ(GameStage, 4);
+    // The pegs' flight onto the board ends first, so that nothing moves between the two saves.
+    for (int i = 0; i < 1000 && frmCrib->tmePeg->isEnabled(); ++i) QCoreApplication::processEvents();
+    ASSERT_FALSE(frmCrib->tmePeg->isEnabled());
+    const QString opponent = ComputerPlayer.Name;
+    const auto table = TableCards;
+    const auto scores = Scores;
+
+    frmCrib->mnuExit->trigger();
+    ASSERT_TRUE(frmCrib->tmeEnd->isEnabled());
+    const QByteArray savedGame = FileBytes(QStringLiteral("cmu.dat"));
+    const QByteArray savedExtension = FileBytes(QStringLiteral("cmu2.dat"));
+    ASSERT_FALSE(savedGame.isEmpty());
+
+    const std::pair<const char*, std::function<void()>> inputs[] = {
+        {"F11, a new match", [] { QTest::keyClick(frmCrib, Qt::Key_F11); }},
+        {"F12, concede", [] { QTest::keyClick(frmCrib, Qt::Key_F12); }},
+        {"F4, the crib tutor", [] { QTest::keyClick(frmCrib, Qt::Key_F4); }},
+        {"File > New Game",
+         [] {
+             QMenu* menu = frmCrib->mnuFile;
+             menu->popup(frmCrib->mapToGlobal(QPoint(10, 10)));
+             const QPoint item = menu->actionGeometry(frmCrib->mnuNewGame).center();
+             QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, item);
+             menu->hide();
+         }},
+        {"a click on each card of the table",
+         [] {
+             for (int slot = 1; slot <= 12; ++slot)
+                 if (frmCrib->imgPlay[slot]->isVisible()) QTest::mouseClick(frmCrib->imgPlay[slot], Qt::LeftButton);
+         }},
+        {"a click on the deck", [] { QTest::mouseClick(frmCrib->imgCard[5], Qt::LeftButton); }},
+    };
+    for (const auto& [name, give] : inputs) {
+        SCOPED_TRACE(name);
+        give();
+        EXPECT_EQ(ComputerPlayer.Name, opponent);
+        EXPECT_EQ(GameStage, 4);
+        EXPECT_EQ(TableCards, table);
+        EXPECT_EQ(Scores, scores);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+
+    RunEventsUntilTheEnd(10000);
+    ASSERT_TRUE(ProgramEnded());
+    EXPECT_FALSE(frmCrib->isVisible());
+    EXPECT_EQ(FileBytes(QStringLiteral("cmu.dat")), savedGame);
+    EXPECT_EQ(FileBytes(QStringLiteral("cmu2.dat")), savedExtension);
+
+    // The next start.
+    UnloadAsMainDoes();
+    UnloadMainWindow();
+    ResetGameState();
+    AppFolder = platform::ProgramFolder();
+    Main();
+    EXPECT_EQ(ComputerPlayer.Name, opponent);
+    EXPECT_EQ(GameStage, 4);
 }
 
 TEST_F(ExitTest, KeysAfterTheCloseBoxStartNothing)

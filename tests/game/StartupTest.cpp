@@ -194,10 +194,13 @@ TEST_F(StartupTest, ACheckpointSaveDoesNotKeepTheRealExitFromSaving)
 }
 
 // A name the player files cannot hold would never be found again: from the settings it counts as
-// no name, and the usual first player starts.
+// no name, and the usual first player starts. So does a hand-edited name with a control character
+// in it, which before became a player of its own.
 TEST_F(StartupTest, AStoredNameTheFilesCannotHoldStartsTheUsualPlayer)
 {
-    for (const QString& name : {QString::fromUtf8("\u0418\u0440\u043a"), QString(300, QLatin1Char('x'))}) {
+    for (const QString& name : {QString::fromUtf8("\u0418\u0440\u043a"), QString(300, QLatin1Char('x')), QStringLiteral("Ann\nBee"),
+                                QStringLiteral("Ann\tBee"), QStringLiteral("Ann\x7f"), QString::fromUtf8("Ann\u0081")}) {
+        SCOPED_TRACE(name.toStdString());
         platform::SaveSetting("User", "Name", name);
         Main();
         EXPECT_EQ(HumanPlayer.Name, QStringLiteral("Player 1"));

@@ -6,6 +6,7 @@
 #include "language/frmAbout.h"
 #include "language/frmRules.h"
 #include "platform/Timer.h"
+#include "support/ScrollInputs.h"
 #include "support/WindowTest.h"
 
 #include <QAction>
@@ -137,6 +138,40 @@ TEST_F(RulesWindowTest, AtItsSmallestSizeTheWindowStillLaysItselfOut)
     r.resize(r.width(), r.height() + 200);
     QApplication::processEvents();
     expectFitted("taller at the least width");
+}
+
+// The wheel over the text and the scrolling keys move the rules as their scroll bars do, in both
+// languages, at the least size (both bars shown) and at a large one (only the vertical bar). Before,
+// only the bars themselves moved the text.
+TEST_F(RulesWindowTest, TheWheelAndTheScrollingKeysMoveTheTextByTheStepsOfItsBars)
+{
+    for (const int language : {0, 1}) {
+        SetLanguage(language);
+        FrmRules& r = OpenRules();
+        r.show();
+        for (const bool least : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "language " << language << (least ? ", least size" : ", large"));
+            if (least) {
+                r.resize(100, 100);
+                QApplication::processEvents();
+            } else {
+                ResizeRules(r, 14000, 9000);
+            }
+            ASSERT_TRUE(r.vscHelp->isVisibleTo(&r));
+            EXPECT_EQ(r.hscHelp->isVisibleTo(&r), least);
+            // Over a body of text, over the viewport's margin and to the window.
+            ExpectTheWheelAndKeysMoveTheBarsByTheirSteps(&r, r.lblBody[4], r.vscHelp, r.hscHelp);
+            ExpectTheWheelAndKeysMoveTheBarsByTheirSteps(&r, r.pctMain, r.vscHelp, r.hscHelp);
+
+            // What the bars show is what the window shows.
+            r.vscHelp->setValue(0);
+            const double top = r.pctHelp->Top();
+            QTest::keyClick(r.lblBody[0], Qt::Key_PageDown);
+            EXPECT_LT(r.pctHelp->Top(), top);
+        }
+        r.mnuExit->trigger();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(RulesWindowTest, InFrenchTheWindowShowsTheFrenchWriteUpUntilItIsReopened)

@@ -184,6 +184,7 @@ TEST_F(MenusTest, RenamePlayerTakesAFreeNameAndRefusesATakenOneOrOneTheFilesCann
         {QString::fromUtf8("\u0418\u0440\u043a"), QStringLiteral("Player 1"),
          QString::fromUtf8("A name may not hold the character \u0418.")},
         {QString(300, QLatin1Char('x')), QStringLiteral("Player 1"), QStringLiteral("A name may be at most 50 characters long.")},
+        {"Ann\tBee", QStringLiteral("Player 1"), QStringLiteral("A name may not hold the character U+0009.")},
         {"  Ada  ", QStringLiteral("Ada"), {}},
     };
     for (const Case& c : cases) {

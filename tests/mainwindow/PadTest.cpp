@@ -5,6 +5,7 @@
 #include "mainwindow/frmPad.h"
 #include "platform/Numbers.h"
 #include "platform/Settings.h"
+#include "support/ScrollInputs.h"
 #include "support/WindowTest.h"
 
 #include <QAction>
@@ -182,6 +183,40 @@ TEST_F(PadTest, ScrollBarsFollowTheSizeOfTheLog)
     EXPECT_EQ(pad.vscPad->value(), 0);
     EXPECT_FALSE(pad.hscPad->isEnabled());
     EXPECT_EQ(pad.hscPad->maximum(), 1);
+}
+
+// The wheel over the log and the scrolling keys move the log as its scroll bars do, at a small
+// and a large window, in both languages; a log that fits moves under none of them. Before, only the
+// bars themselves moved it.
+TEST_F(PadTest, TheWheelAndTheScrollingKeysMoveTheLogByTheStepsOfItsBars)
+{
+    frmCrib->show();
+    for (const int language : {0, 1}) {
+        HumanPlayer.Language = Tagged::int16(language);
+        for (const QSize outer : {QSize(320, 240), QSize(900, 700)}) {
+            SCOPED_TRACE(testing::Message() << "language " << language << ", " << outer.width() << " x " << outer.height());
+            UnloadPad();
+            FrmPad& pad = Pad();
+            pad.show();
+            pad.resize(platform::ClientSizeFromOuter(outer));
+            QApplication::processEvents();
+            for (int i = 0; i < 200; ++i)
+                pad.AddLine(i % 2, i % 10 == 0 ? QString(200, QLatin1Char('W')) : QStringLiteral("Fifteen two"), 2, false, i == 199);
+            ASSERT_TRUE(pad.vscPad->isEnabled());
+            ASSERT_TRUE(pad.hscPad->isEnabled());
+            ExpectTheWheelAndKeysMoveTheBarsByTheirSteps(&pad, pad.pctPad, pad.vscPad, pad.hscPad);
+
+            // What the bars show is what the pad draws.
+            pad.vscPad->setValue(0);
+            const float top = pad.PadYOffset;
+            TurnWheel(pad.pctPad, -1);
+            EXPECT_LT(pad.PadYOffset, top);
+
+            pad.ClearAndUpdateText();
+            ASSERT_FALSE(pad.vscPad->isEnabled());
+            ExpectTheWheelAndKeysMoveTheBarsByTheirSteps(&pad, pad.pctPad, pad.vscPad, pad.hscPad);
+        }
+    }
 }
 
 TEST_F(PadTest, ALogThatFitsExactlyNeedsNoVerticalBar)

@@ -439,6 +439,30 @@ TEST_F(OptionsTest, PreferencesInTheMenuOpensTheDialogModallyAndThePadFollowsWhe
     EXPECT_TRUE(Pad().isVisible());
 }
 
+// Esc in the dialog covers the program as Esc on the table does: the table is minimised under
+// its cover caption and the pad goes with it, until the table is restored. Before, the closing
+// dialog showed the pad again over the cover.
+TEST_F(OptionsTest, EscInTheDialogCoversThePadTooUntilTheTableComesBack)
+{
+    frmCrib->show();
+    HumanPlayer.Game.PadVisible = Tagged::boolean(true);
+    Pad().show();
+    QTimer::singleShot(0, [] {
+        ASSERT_NE(frmOptions, nullptr);
+        QTest::keyClick(frmOptions->tbsOptions, Qt::Key_Escape);
+    });
+    frmCrib->mnuOptionsSelect->trigger();
+    EXPECT_EQ(frmOptions, nullptr);
+    EXPECT_EQ(frmCrib->WindowState(), 1);
+    EXPECT_EQ(frmCrib->windowTitle(), QStringLiteral("My Documents"));
+    EXPECT_FALSE(Pad().isVisible());
+    EXPECT_TRUE(HumanPlayer.Game.PadVisible.toBool());
+
+    frmCrib->SetWindowState(0);
+    EXPECT_EQ(frmCrib->windowTitle(), QStringLiteral("Brannock"));
+    EXPECT_TRUE(Pad().isVisible());
+}
+
 }  // namespace
 
 namespace {
