@@ -149,11 +149,10 @@ static void CloseOptionsBeforeSaving()
     if (frmOptions) frmOptions->Unload();
 }
 
-// Closes the windows open modally, saves what the end keeps, hides the windows and ends the event
-// loop. The windows stay loaded: this may run inside a pause, a key handler or a dialog of the
-// game, whose code still uses them. They are unloaded once the event loop has returned (main),
-// outside every handler and loop.
-static void SaveAndEndTheEventLoop()
+// The windows stay loaded: this may run inside a pause, a key handler or a dialog of the game,
+// whose code still uses them. They are unloaded once the event loop has returned (main), outside
+// every handler and loop.
+void ExitProgram()
 {
     // A window still open modally (a message box, the options, a question) closes as its Cancel or
     // No closes it; its loop returns after the running handler has returned.
@@ -168,11 +167,6 @@ static void SaveAndEndTheEventLoop()
     if (PadLoaded()) Pad().hide();
     StopSound();
     QCoreApplication::exit(0);
-}
-
-void ExitProgram()
-{
-    SaveAndEndTheEventLoop();
 }
 
 void EndProgramAtOnce()
@@ -191,7 +185,7 @@ void EndProgramAtOnce()
         QCoreApplication::exit(0);
         return;
     }
-    SaveAndEndTheEventLoop();
+    ExitProgram();
 }
 
 void InstallExitPaths()

@@ -488,35 +488,25 @@ void FrmRules::closeEvent(QCloseEvent* e)
     deleteLater();
 }
 
-void FrmRules::keyPressEvent(QKeyEvent* e)
+bool FrmRules::TakeKey(const QKeyEvent& press)
 {
-    int key = platform::KeyAsciiOf(e);
+    int key = platform::KeyAsciiOf(&press);
     if (key != 0) {
         Form_KeyPress(key);
-        if (key == 0) {
-            e->accept();
-            return;
-        }
+        if (key == 0) return true;
     }
-    if (platform::ScrollByKey(*e, vscHelp, hscHelp)) {
-        e->accept();
-        return;
-    }
-    QMainWindow::keyPressEvent(e);
+    return platform::ScrollByKey(press, vscHelp, hscHelp);
+}
+
+void FrmRules::keyPressEvent(QKeyEvent* e)
+{
+    if (TakeKey(*e)) e->accept();
+    else QMainWindow::keyPressEvent(e);
 }
 
 bool FrmRules::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(e);
-        int ascii = platform::KeyAsciiOf(key);
-        if (ascii != 0) {
-            Form_KeyPress(ascii);
-            if (ascii == 0) return true;
-        }
-        // The rules scroll under the keys wherever the focus is, once.
-        if (platform::ScrollByKey(*key, vscHelp, hscHelp)) return true;
-    }
+    if (e->type() == QEvent::KeyPress && TakeKey(*static_cast<QKeyEvent*>(e))) return true;
     return QMainWindow::eventFilter(watched, e);
 }
 

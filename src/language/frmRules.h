@@ -79,6 +79,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // A key given to the window or to one of its controls, taken once at its first delivery: Esc
+    // covers the program, the scrolling keys move the text. True when the key was taken.
+    bool TakeKey(const QKeyEvent& press);
     scrolling::ScrollView ReadView() const;
     void WriteView(const scrolling::ScrollView& view);
     void SetUpScrollBars();

@@ -551,7 +551,7 @@ void FrmCrib::Form_Resize()
         setWindowTitle(Tag);
         Tag.clear();
         setWindowIcon(imlPegs.Item(QStringLiteral("Crib")));
-        if (HumanPlayer.Game.PadVisible.toBool()) Pad().show();
+        ShowPadAsChosen(HumanPlayer.Game.PadVisible.toBool());
         ResumeBackgroundMusic();
     } else if (WindowState() == 1) {
         if (PadLoaded()) Pad().hide();

@@ -427,24 +427,22 @@ void FrmPad::changeEvent(QEvent* e)
     if (e->type() == QEvent::WindowStateChange) Form_Resize();
 }
 
+bool FrmPad::TakeKey(const QKeyEvent& press)
+{
+    int key = press.key() == Qt::Key_Escape ? 27 : press.key();
+    Form_KeyDown(key);
+    return key == 0 || platform::ScrollByKey(press, vscPad, hscPad);
+}
+
 void FrmPad::keyPressEvent(QKeyEvent* e)
 {
-    int key = e->key() == Qt::Key_Escape ? 27 : e->key();
-    Form_KeyDown(key);
-    if (key == 0 || platform::ScrollByKey(*e, vscPad, hscPad)) e->accept();
+    if (TakeKey(*e)) e->accept();
     else QMainWindow::keyPressEvent(e);
 }
 
 bool FrmPad::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress) {
-        auto* press = static_cast<QKeyEvent*>(e);
-        int key = press->key() == Qt::Key_Escape ? 27 : press->key();
-        Form_KeyDown(key);
-        if (key == 0) return true;
-        // The log scrolls under the keys wherever the focus is, once.
-        if (platform::ScrollByKey(*press, vscPad, hscPad)) return true;
-    }
+    if (e->type() == QEvent::KeyPress && TakeKey(*static_cast<QKeyEvent*>(e))) return true;
     return QMainWindow::eventFilter(watched, e);
 }
 

@@ -104,6 +104,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // A key given to the pad or to one of its controls, taken once at its first delivery: Esc
+    // covers the program, the scrolling keys move the log. True when the key was taken.
+    bool TakeKey(const QKeyEvent& press);
     void PrintPad(bool boolColor);
     static QString CleanFileName(const QString& text);
     double ContentHeight() const;
