@@ -3,6 +3,7 @@
 // name label the opponent's name in the current language.
 #include "language/Captions.h"
 
+#include "board/Board.h"
 #include "common/GameState.h"
 #include "language/Language.h"
 #include "mainwindow/Display.h"
@@ -135,7 +136,7 @@ void TranslateMainForm(FrmCrib& Form)
     else if (language != 2)
         ApplyEnglishMainSet(Form);
     // The name captions may have changed width: the star strips follow them in every language.
-    DisplayStarRatings(ComputerPlayer.RecordNumber, static_cast<long>(ComputerPlayer.Trophies) + ComputerCounters.Trophies);
+    DisplayStarRatings(ComputerPlayer.RecordNumber, TrophyTotal(ComputerPlayer, ComputerCounters));
 }
 
 void TranslatePadForm(FrmPad& Form)

@@ -270,7 +270,7 @@ int DisplayStarRatings(int opponentStrength, long opponentTrophies)
 {
     if (!frmCrib) return 0;
     FrmCrib& f = *frmCrib;
-    const int total = HumanCounters.Trophies + static_cast<int>(HumanPlayer.Trophies);
+    const int total = TrophyTotal(HumanPlayer, HumanCounters);
     const size_t player = static_cast<size_t>(PlayerSeat);
     const size_t opponent = static_cast<size_t>(1 - PlayerSeat);
 

@@ -78,7 +78,7 @@ void LayoutBoardArea()
         f.imgStars[i]->SetHeight(BoardScaleY * 120);
         f.pctStars[i]->SetHeight(f.imgStars[i]->Height());
     }
-    DisplayStarRatings(ComputerPlayer.RecordNumber, static_cast<long>(ComputerPlayer.Trophies) + ComputerCounters.Trophies);
+    DisplayStarRatings(ComputerPlayer.RecordNumber, TrophyTotal(ComputerPlayer, ComputerCounters));
 
     // The card strip between the band and the play area.
     f.pctCards->SetWidth(f.pctBoard->Left());

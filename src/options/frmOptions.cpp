@@ -1041,7 +1041,7 @@ void FrmOptions::ApplyOptions()
     HumanExtension.NoOpponentCheer = static_cast<int16_t>(BoxValue(chkQuiteOpponent));
     HumanExtension.ShowKeyShortcuts = static_cast<int16_t>(BoxValue(chkKeyPressShortcuts));
     PositionKeyLabels();
-    DisplayStarRatings(ComputerPlayer.RecordNumber, ComputerCounters.Trophies + ComputerPlayer.Trophies);
+    DisplayStarRatings(ComputerPlayer.RecordNumber, TrophyTotal(ComputerPlayer, ComputerCounters));
 
     // Stretch cards: a layout pass only when the setting changed.
     const int16_t stretch = chkStretchCards->isChecked() ? kTrue : kFalse;

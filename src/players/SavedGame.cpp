@@ -187,8 +187,8 @@ void RestoreTable(const GameBlock& g)
     }
     SetPlayerSide(g.PlayerSeat);
     PositionKeyLabels();
-    const long opponentTrophies = static_cast<long>(ComputerPlayer.Trophies) + ComputerCounters.Trophies;
-    HumanCounters.StarIndex = static_cast<int16_t>(DisplayStarRatings(ComputerPlayer.RecordNumber, opponentTrophies));
+    HumanCounters.StarIndex =
+        static_cast<int16_t>(DisplayStarRatings(ComputerPlayer.RecordNumber, TrophyTotal(ComputerPlayer, ComputerCounters)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The display procedures: seat colours, trophies, game speed, star ratings, the comment line and
 // the Esc key cover.
+#include "language/Language.h"
 #include "mainwindow/Display.h"
 #include "mainwindow/Forms.h"
 #include "mainwindow/frmPad.h"
@@ -7,6 +8,7 @@
 #include "support/WindowTest.h"
 
 #include <QImage>
+#include <limits>
 
 namespace {
 
@@ -189,6 +191,26 @@ TEST_F(DisplayTest, ANewcomerSeesTheOpponentsStarsByDifficultyAndOneStarOfTheirO
     EXPECT_FALSE(frmCrib->pctStars[0]->Visible());
     EXPECT_TRUE(frmCrib->pctStars[1]->Visible());
     EXPECT_FALSE(frmCrib->lblStars->Visible());
+}
+
+// Trophy counts at the top of the range, with a match won on either side since the last save,
+// rate as the counts the player files keep. Before, the player's total overflowed and the
+// opponent's wrapped round to a negative count.
+TEST_F(DisplayTest, StarRatingsAtTheTopOfTheTrophyRangeRateTheCountsTheFilesKeep)
+{
+    HumanPlayer.ShowMyStars = Tagged::boolean(true);
+    ComputerPlayer.RecordNumber = 1;
+    HumanPlayer.Trophies = std::numeric_limits<int32_t>::max();
+    ComputerPlayer.Trophies = std::numeric_limits<int32_t>::max();
+    SetLanguage(0);  // re-captions the table, which rates both sides again
+    const double player = frmCrib->pctStars[0]->Width();
+    const double opponent = frmCrib->pctStars[1]->Width();
+
+    HumanCounters.Trophies = 1;
+    ComputerCounters.Trophies = 1;
+    SetLanguage(0);
+    EXPECT_DOUBLE_EQ(frmCrib->pctStars[0]->Width(), player);
+    EXPECT_DOUBLE_EQ(frmCrib->pctStars[1]->Width(), opponent);
 }
 
 TEST_F(DisplayTest, ACommentTimesOutAfterItsSeconds)
