@@ -110,20 +110,6 @@ protected:
         frmCrib->tmeEnd->setEnabled(true);
     }
 
-    // Runs Act once a window is open modally and its own event loop is running.
-    static void WhenModalShown(std::function<void(QWidget*)> act)
-    {
-        auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                poll->stop();
-                poll->deleteLater();
-                act(modal);
-            }
-        });
-        poll->start(5);
-    }
-
     // An end of the program in an earlier test has ended the application's event loop, after which
     // a modal loop returns at once; running the application's loop once lets them run again.
     static void LetModalLoopsRun()
@@ -138,15 +124,6 @@ protected:
     {
         forms::UnloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // The table on screen and active, so that keys and shortcuts reach it as a player's do.
-    static void ShowActive()
-    {
-        frmCrib->show();
-        QApplication::setActiveWindow(frmCrib);
-        frmCrib->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frmCrib));
     }
 
     // The player's keys after the cut for deal: the deal and the hand turned up for the discard.
@@ -238,6 +215,7 @@ TEST_F(ExitTest, EveryEndKeepsTheCardDeckTabAndTheRest)
         platform::ClearTerminationRequest();
         forms::UnloadAll();
         UnloadMainWindow();
+        TakeBackTheEndOfTheEventLoop();  // while the end is still recorded
         ResetGameState();
         AppFolder = platform::ProgramFolder();
         for (const char* key : {"CardDeckIndex", "Name"}) platform::DeleteSetting("User", key);
@@ -281,8 +259,8 @@ TEST_F(ExitTest, EveryEndClosesAnOpenModalWindowAsItsNoBeforeAnyWindowGoes)
         EXPECT_EQ(frmCrib, nullptr);
         ExpectEverythingKept();
         UnloadMainWindow();
+        TakeBackTheEndOfTheEventLoop();  // while the end is still recorded
         ResetGameState();
-        TakeBackTheEndOfTheEventLoop();
         AppFolder = platform::ProgramFolder();
         QFile::remove(AppFolder + QStringLiteral("Marguerite scores.txt"));
     }
@@ -337,7 +315,7 @@ TEST_F(ExitTest, KeysDuringTheExitFreeNothingAndStartNothing)
 TEST_F(ExitTest, NoInputAfterTheExitBeganReachesTheGameAndTheNextStartFindsTheHandLeft)
 {
     StartAndPlayABit();
-    ShowActive();
+    ShowActive(frmCrib);
     DealToTheDiscard();
     ASSERT_EQ(GameStage, 4);
     // The pegs' flight onto the board ends first, so that nothing moves between the two saves.
@@ -391,6 +369,7 @@ TEST_F(ExitTest, NoInputAfterTheExitBeganReachesTheGameAndTheNextStartFindsTheHa
     // The next start.
     UnloadAsMainDoes();
     UnloadMainWindow();
+    TakeBackTheEndOfTheEventLoop();  // while the end is still recorded
     ResetGameState();
     AppFolder = platform::ProgramFolder();
     Main();

@@ -21,15 +21,6 @@ protected:
         f = &LoadMainWindow();
     }
 
-    // The window on screen and active, so that keys and shortcuts reach it as a player's do.
-    void ShowActive()
-    {
-        f->show();
-        QApplication::setActiveWindow(f);
-        f->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-    }
-
     FrmCrib* f = nullptr;
 };
 
@@ -91,7 +82,7 @@ TEST_F(InputTest, AcceptAndDeclineKeysAnswerTheFirstShownSlotAndAreSwallowed)
 TEST_F(InputTest, KeysThatTypeNoCharacterPassTheTableBy)
 {
     // With the window covered by Esc nothing else should be needed to see that the table ran.
-    ShowActive();
+    ShowActive(f);
     QTest::keyClick(f, Qt::Key_Left);
     QTest::keyClick(f, Qt::Key_Shift);
     EXPECT_TRUE(f->Tag.isEmpty());
@@ -101,7 +92,7 @@ TEST_F(InputTest, KeysThatTypeNoCharacterPassTheTableBy)
 
 TEST_F(InputTest, AKeyTypedIntoAControlPassesTheTableOnce)
 {
-    ShowActive();
+    ShowActive(f);
     GameStage = 3;
     f->txtMuggins[1]->show();
     f->txtMuggins[1]->setFocus();
@@ -115,7 +106,7 @@ TEST_F(InputTest, AKeyTypedIntoAControlPassesTheTableOnce)
 
 TEST_F(InputTest, AnyKeyOnTheCelebrationClosesIt)
 {
-    ShowActive();
+    ShowActive(f);
     GameStage = 11;
     f->pctWin->show();
     f->pctWin->setFocusPolicy(Qt::StrongFocus);
@@ -178,7 +169,7 @@ TEST_F(InputTest, FunctionKeysFollowTheGameAsItIsWhenPressed)
 
 TEST_F(InputTest, FunctionKeysReachTheGameThroughTheWindow)
 {
-    ShowActive();
+    ShowActive(f);
     f->mnuCribTutor->setEnabled(false);
     GameStage = 4;
     QSignalSpy tutor(f->mnuCribTutor, &QAction::triggered);
@@ -213,7 +204,7 @@ TEST_F(InputTest, ATableCardPressEndsAWaitAndIsTakenOnlyWithTheLeftButtonWhenInp
 
 TEST_F(InputTest, RightButtonReleasesOpenTheOptionsMenuOverCardsAndTheBoardMenuOverTheBoard)
 {
-    ShowActive();
+    ShowActive(f);
     struct Case {
         QWidget* where;
         Qt::MouseButton button;

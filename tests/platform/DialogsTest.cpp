@@ -14,23 +14,7 @@ namespace {
 
 using namespace platform;
 
-class DialogsTest : public GameTest {
-protected:
-    // Runs `answer` on the modal window as soon as it is up, so the real dialog code runs
-    // without anyone at the keyboard.
-    static void WhenModalShown(std::function<void(QWidget*)> answer)
-    {
-        auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                poll->stop();
-                poll->deleteLater();
-                answer(modal);
-            }
-        });
-        poll->start(5);
-    }
-};
+using DialogsTest = GameTest;
 
 TEST_F(DialogsTest, ScriptedMessageBoxesAnswerFromTheQueueAndAreRecorded)
 {

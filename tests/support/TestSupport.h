@@ -13,10 +13,13 @@
 #include "platform/Sound.h"
 #include "platform/WindowMetrics.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 // Test failures show texts as texts.
@@ -37,6 +40,21 @@ void TakeBackTheEndOfTheEventLoop();
 // The score a seat reaches on the pad's latest line that names it with a score (a pegging line's
 // tag or a show's "N Points." line); 0 when no line names it yet.
 int PadScore(int seat);
+
+// Runs Act on the window open modally as soon as one is up and its own event loop runs, so the
+// real dialog code runs without anyone at the keyboard.
+inline void WhenModalShown(std::function<void(QWidget*)> act)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            act(modal);
+        }
+    });
+    poll->start(5);
+}
 
 class GameTest : public ::testing::Test {
 protected:

@@ -6,9 +6,19 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QTest>
 
 class WindowTest : public GameTest {
 protected:
+    // Window on screen and active, so that keys and shortcuts reach it as a player's do.
+    static void ShowActive(QWidget* window)
+    {
+        window->show();
+        QApplication::setActiveWindow(window);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
     void TearDown() override
     {
         forms::UnloadAll();
