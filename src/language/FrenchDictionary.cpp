@@ -444,7 +444,7 @@ const std::vector<FrenchRow>& Rows()
         {"2 points for Heels", "2 points pour le Talon"},
         {"Unknowns", "Inconnus"},
         {"Trophy", "Trophée"},
-        {"Would would you like to rename", "Quel nouveau nom voulez-vous donner à"},
+        {"What would you like to rename %1 to?", "Quel nouveau nom voulez-vous donner à %1?"},
         {"Already Exists", "existe déjà"},
         {"User Not Found", "Joueur introuvable"},
         {"Data Manager", "Gestionnaire de Données"},

@@ -115,10 +115,8 @@ void mnuRenamePlayer_Click()
 {
     QString title = frmCrib->mnuRenamePlayer->text();
     title.remove(QLatin1Char('&'));
-    const QString answer = platform::InputBox(Translate(QStringLiteral("Would would you like to rename")) + QStringLiteral(" ") +
-                                                  HumanPlayer.Name + QStringLiteral("?"),
-                                              title, HumanPlayer.Name)
-                               .trimmed();
+    const QString prompt = Translate(QStringLiteral("What would you like to rename %1 to?")).arg(HumanPlayer.Name);
+    const QString answer = platform::InputBox(prompt, title, HumanPlayer.Name).trimmed();
     if (answer.isEmpty() || answer == HumanPlayer.Name) return;
     // A name the player files cannot hold would be lost at the next start.
     if (const QString problem = PlayerNameProblem(answer); !problem.isEmpty()) {

@@ -198,7 +198,7 @@ TEST_F(MenusTest, RenamePlayerTakesAFreeNameAndRefusesATakenOneOrOneTheFilesCann
         const auto& asked = platform::AskedDialogs();
         ASSERT_GE(asked.size(), 1u) << c.answer.toStdString();
         EXPECT_EQ(asked[0].kind, platform::AskedDialog::Input);
-        EXPECT_EQ(asked[0].text, QStringLiteral("Would would you like to rename Player 1?"));
+        EXPECT_EQ(asked[0].text, QStringLiteral("What would you like to rename Player 1 to?"));
         EXPECT_EQ(asked[0].title, QStringLiteral("Rename Player"));
         ASSERT_EQ(asked.size(), c.refusal.isEmpty() ? 1u : 2u) << c.answer.toStdString();
         if (!c.refusal.isEmpty()) {
@@ -210,6 +210,34 @@ TEST_F(MenusTest, RenamePlayerTakesAFreeNameAndRefusesATakenOneOrOneTheFilesCann
         EXPECT_EQ(platform::GetSetting(QStringLiteral("User"), QStringLiteral("Name")), c.nameAfter) << c.answer.toStdString();
         EXPECT_EQ(f->lblColor[PlayerSeat]->Caption(), c.nameAfter) << c.answer.toStdString();
     }
+}
+
+// The prompt names the player once, in whole words, in either language.
+TEST_F(MenusTest, RenamePlayerAsksInPlainWordsInEitherLanguage)
+{
+    struct Case {
+        int language;
+        QString name;
+        QString prompt;
+    };
+    const Case cases[] = {
+        {0, QStringLiteral("Player 1"), QStringLiteral("What would you like to rename Player 1 to?")},
+        {1, QStringLiteral("Player 1"), QString::fromUtf8("Quel nouveau nom voulez-vous donner \u00e0 Player 1?")},
+        {0, QStringLiteral("Ann 100%1"), QStringLiteral("What would you like to rename Ann 100%1 to?")},
+    };
+    for (const Case& c : cases) {
+        HumanPlayer.Language = Tagged::int16(static_cast<int16_t>(c.language));
+        HumanPlayer.Name = c.name;
+        platform::ClearAskedDialogs();
+        platform::PushInputBoxAnswer(QString());
+        f->mnuRenamePlayer->trigger();
+
+        const auto& asked = platform::AskedDialogs();
+        ASSERT_EQ(asked.size(), 1u) << c.name.toStdString();
+        EXPECT_EQ(asked[0].text, c.prompt);
+        EXPECT_EQ(HumanPlayer.Name, c.name);
+    }
+    HumanPlayer.Language = Tagged::int16(0);
 }
 
 TEST_F(MenusTest, NewLoadPlayerHidesTheCardsWhileTheWindowIsOpenThenSeatsTheChosenPlayer)
