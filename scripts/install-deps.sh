@@ -10,6 +10,7 @@ packages=(
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  xdg-utils  # Qt opens the history of changes, the score files and the home page through xdg-open
   poppler-utils
 )
 
