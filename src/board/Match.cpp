@@ -150,12 +150,13 @@ void RecordGameWin(bool creditHuman)
 
     MovePegs(true);
     if (frmCrib && frmCrib->isVisible() && humanWon) StartTrophyCelebration();
-    const int16_t humanTrophies = Clamp16(TrophyTotal(HumanPlayer, HumanCounters));
-    const int16_t computerTrophies = Clamp16(TrophyTotal(ComputerPlayer, ComputerCounters));
+    const int humanTrophies = TrophyTotal(HumanPlayer, HumanCounters);
+    const int computerTrophies = TrophyTotal(ComputerPlayer, ComputerCounters);
     DisplayTrophies(humanTrophies, computerTrophies);
     if (frmCrib && frmCrib->isVisible()) platform::MsgBox(message, platform::vbOKOnly);
-    PlayWorldTournamentRound(HumanPlayer, ComputerPlayer, humanTrophies, GamesWon[human], computerTrophies,
-                             GamesWon[computer]);
+    // The tournament keeps its figures in 16 bits.
+    PlayWorldTournamentRound(HumanPlayer, ComputerPlayer, Clamp16(humanTrophies), GamesWon[human],
+                             Clamp16(computerTrophies), GamesWon[computer]);
     EndMatchLengthDeferral();
     StartGame(true);
 }

@@ -973,7 +973,7 @@ void FrmOptions::ApplyOptions()
         for (platform::Label* points : frmCrib->lblPoints) points->setVisible(HumanPlayer.ShowScoreBesideBoard.toBool());
     AdjustPlayerColors(HumanPlayer.Game.BoldScoreColors.toBool());
     HumanExtension.TrophyDisplayMode = static_cast<int16_t>(1 - BoxValue(chkTrophyDisplayMode));
-    DisplayTrophies(static_cast<int16_t>(HumanPlayer.Trophies), static_cast<int16_t>(ComputerPlayer.Trophies));
+    DisplayTrophies(HumanPlayer.Trophies, ComputerPlayer.Trophies);
     HumanPlayer.GameSpeed = Tagged::int32(sldSpeed->value());
     HumanExtension.NoAnimation = static_cast<int16_t>(BoxValue(chkNoAnimation));
     HumanExtension.StretchCardsSaved = static_cast<int16_t>(BoxValue(chkStretchCards));

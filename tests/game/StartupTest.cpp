@@ -4,6 +4,7 @@
 #include "game/frmSplash.h"
 #include "mainwindow/Display.h"
 #include "mainwindow/frmCrib.h"
+#include "options/frmOptions.h"
 #include "platform/Settings.h"
 #include "players/Players.h"
 #include "players/RecordCodec.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -303,6 +305,72 @@ TEST_F(StartupTest, ANamelessPlayerLeavesTheStoredNameAndTheFilesAsTheyWere)
     SaveOnExit();
     EXPECT_EQ(platform::GetSetting("User", "Name"), QStringLiteral("Marguerite"));
     EXPECT_TRUE(QDir(AppFolder).entryList(QDir::Files).isEmpty());
+}
+
+// With the trophies shown as text, each side's caption is the count its file keeps, however
+// large: at start, after Preferences' Ok and after a won match (which adds the new trophy).
+// Before, Preferences showed a count past 16 bits wrapped round and a won match held it there.
+TEST_F(StartupTest, ATrophyCountShownAsTextIsTheCountTheFilesKeepOnEveryPath)
+{
+    const auto caption = [](int count) { return QStringLiteral("- %1 Trophies").arg(count); };
+    const auto shown = [] {
+        return std::pair{frmCrib->lblTrophyCount[1]->Caption(), frmCrib->lblTrophyCount[0]->Caption()};
+    };
+    struct Case {
+        int32_t stored;
+        int32_t afterWin;
+    };
+    for (const Case c : {Case{32767, 32768}, Case{32768, 32769}, Case{2147483647, 2147483647}}) {
+        SCOPED_TRACE(c.stored);
+        Main();
+        HumanPlayer.Trophies = c.stored;
+        ComputerPlayer.Trophies = c.stored;
+        HumanExtension.TrophyDisplayMode = 1;
+        Restart();
+        ASSERT_EQ(HumanPlayer.Trophies, c.stored);
+        ASSERT_EQ(ComputerPlayer.Trophies, c.stored);
+        EXPECT_EQ(shown(), std::pair(caption(c.stored), caption(c.stored))) << "at start";
+
+        QTimer::singleShot(0, [] {
+            ASSERT_NE(frmOptions, nullptr);
+            frmOptions->cmdOk->click();
+        });
+        frmCrib->mnuOptionsSelect->trigger();
+        ASSERT_EQ(HumanExtension.TrophyDisplayMode, 1);
+        EXPECT_EQ(shown(), std::pair(caption(c.stored), caption(c.stored))) << "after Preferences' Ok";
+
+        // The player wins the deciding game of a short match.
+        HumanPlayer.Game.LongMatch = 0;
+        MatchOver = 0;
+        GamesWon = PlayerSeat == 0 ? std::array<int16_t, 2>{4, 0} : std::array<int16_t, 2>{0, 4};
+        Scores = PlayerSeat == 0 ? std::array<int16_t, 2>{121, 100} : std::array<int16_t, 2>{100, 121};
+        GameWinner = PlayerSeat;
+        // The captions the player reads while the match's message is on the screen: once it and
+        // the tournament's results are closed, the next match's opponent is drawn.
+        std::pair<QString, QString> atTheMessage;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!modal) return;
+            if (qobject_cast<QMessageBox*>(modal) && atTheMessage.first.isEmpty()) atTheMessage = shown();
+            modal->accept();
+        });
+        closer.start(5);
+        platform::ScriptDialogs(false);
+        RecordGameWin(false);
+        platform::ScriptDialogs(true);
+        closer.stop();
+        ASSERT_EQ(TrophyTotal(HumanPlayer, HumanCounters), c.afterWin);
+        EXPECT_EQ(atTheMessage, std::pair(caption(c.afterWin), caption(c.stored))) << "after a won match";
+
+        forms::UnloadAll();
+        UnloadMainWindow();
+        for (const QString& file : QDir(AppFolder).entryList(QDir::Files))
+            if (file != QLatin1String("Brannock.lock")) QFile::remove(AppFolder + file);
+        const QString folder = AppFolder;
+        ResetGameState();
+        AppFolder = folder;
+    }
 }
 
 // The score numbers of the show wear the seat colours from the very first start.
