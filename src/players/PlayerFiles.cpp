@@ -22,6 +22,18 @@ const std::array<const char*, 10> kDefaultOpponents = {"Brannock",   "Tobiah Ree
                                                        "Velourian",  "Dr. Evil",     "Dunstan Ivey",  "King Nobs",
                                                        "Turkey Man", "Special K"};
 
+// A name as a list row shows it: a control character (from a hand-edited file) would split the
+// row's columns or lines, so each shows as the replacement mark, which the desktop's fonts have.
+QString VisibleName(const QString& name)
+{
+    QString shown;
+    for (const char32_t c : name.toUcs4()) {
+        if (QChar::category(c) == QChar::Other_Control) shown += QChar(QChar::ReplacementCharacter);
+        else shown += QString::fromUcs4(&c, 1);
+    }
+    return shown;
+}
+
 // The defaults of a new player on top of a blank record; the extension keeps the previous
 // player's table options.
 void MakeNewPlayer(PlayerRecord& player, ExtensionRecord& extension, const QString& name, int16_t recordNumber)
@@ -198,8 +210,8 @@ void ListPlayers(QListWidget& list, std::vector<QString>& fullNames)
                                                                                 record.GamesPlayed * 100));
         const QString tab = QStringLiteral("\t");
         const int k = static_cast<int>(fullNames.size());
-        rows.push_back({record.Name.left(23) + tab + QString::number(record.Wins) + tab + QString::number(record.Losses) +
-                            tab + QString::number(ratio) + QStringLiteral(" %"),
+        rows.push_back({VisibleName(record.Name.left(23)) + tab + QString::number(record.Wins) + tab +
+                            QString::number(record.Losses) + tab + QString::number(ratio) + QStringLiteral(" %"),
                         k});
         fullNames.push_back(record.Name);
     }

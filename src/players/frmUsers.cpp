@@ -220,13 +220,11 @@ void FrmUsers::cmdOk_Click()
                          platform::vbOKOnly, QStringLiteral("Brannock"));
         return;
     }
-    // A new player's name must fit the player file; a player already in it is taken as stored.
-    if (!HumanNameExists(text)) {
-        const QString problem = PlayerNameProblem(text);
-        if (!problem.isEmpty()) {
-            platform::MsgBox(problem, platform::vbOKOnly, QStringLiteral("Brannock"));
-            return;
-        }
+    // The name must fit the player file, a stored one too (a hand-edited record): the next start
+    // would not find the player again.
+    if (const QString problem = PlayerNameProblem(text); !problem.isEmpty()) {
+        platform::MsgBox(problem, platform::vbOKOnly, QStringLiteral("Brannock"));
+        return;
     }
     NewName = text;
     hide();

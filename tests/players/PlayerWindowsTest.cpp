@@ -131,6 +131,50 @@ TEST_F(PlayerWindowsTest, OkRefusesRosterNamesAndNamesTheFilesCannotHold)
     EXPECT_EQ(f.NewName, QStringLiteral(" Zoë"));
 }
 
+// A hand-edited record may hold a name with a control character. Its row stays on one line with
+// its columns in place, the character shown as a mark; choosing it gets the refusal a typed name
+// gets, since the next start could not find that player again. The record stays as it is.
+TEST_F(PlayerWindowsTest, AStoredNameWithAControlCharacterShowsOnOneRowAndIsRefusedWhenChosen)
+{
+    struct Case {
+        QString stored;
+        QString shown;
+        QString code;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Ann\tBee"), QString::fromUtf8("Ann\ufffdBee"), QStringLiteral("U+0009")},
+        {QStringLiteral("Cid\nDee"), QString::fromUtf8("Cid\ufffdDee"), QStringLiteral("U+000A")},
+        {QStringLiteral("Eve\x7f"), QString::fromUtf8("Eve\ufffd"), QStringLiteral("U+007F")},
+        {QString::fromUtf8("Fay\u0081"), QString::fromUtf8("Fay\ufffd"), QStringLiteral("U+0081")},
+    };
+    QStringList names{QStringLiteral("Carl")};
+    for (const Case& c : cases) names << c.stored;
+    UsePlayers(names);
+    FrmUsers& f = LoadUsersWindow();
+    f.show();
+    // A shown window only hides when unloaded: it goes once hidden.
+    const std::unique_ptr<FrmUsers, void (*)(FrmUsers*)> hideAtTheEnd(&f, [](FrmUsers* w) { w->hide(); });
+    ASSERT_EQ(f.lstNames->count(), names.size());
+    const QByteArray file = ReadFile(QStringLiteral("cmu.dat"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code.toStdString());
+        const int row = RowOf(f, c.shown);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(f.lstNames->item(row)->text(), c.shown + QStringLiteral("\t0\t0\t0 %"));
+
+        platform::ClearAskedDialogs();
+        f.lstNames->setCurrentRow(row);
+        EXPECT_EQ(f.txtUserName->text(), c.stored);
+        ASSERT_TRUE(f.cmdOk->isEnabled());
+        f.cmdOk_Click();
+        EXPECT_EQ(f.NewName, QString());
+        ASSERT_EQ(platform::AskedDialogs().size(), 1u);
+        EXPECT_EQ(LastMessage(), QStringLiteral("A name may not hold the character %1.").arg(c.code));
+        EXPECT_TRUE(f.isVisible());  // the window waits for another choice
+    }
+    EXPECT_EQ(ReadFile(QStringLiteral("cmu.dat")), file);
+}
+
 TEST_F(PlayerWindowsTest, RemoveTakesTheFullNameAfterAskingAndNeverTheCurrentPlayer)
 {
     UsePlayers({"Carl", kLong, "Ann"});
