@@ -64,16 +64,21 @@ protected:
         }
         return names;
     }
-    // The program ends and starts again on the same files and settings.
-    static void Restart()
+    // The windows go and the game's state is forgotten; the folder of the files stays.
+    static void UnloadEverything()
     {
-        SaveOnExit();
         forms::UnloadAll();
         UnloadMainWindow();
         QApplication::processEvents();
         const QString folder = AppFolder;
         ResetGameState();
         AppFolder = folder;
+    }
+    // The program ends and starts again on the same files and settings.
+    static void Restart()
+    {
+        SaveOnExit();
+        UnloadEverything();
         Main();
     }
 };
@@ -363,13 +368,9 @@ TEST_F(StartupTest, ATrophyCountShownAsTextIsTheCountTheFilesKeepOnEveryPath)
         ASSERT_EQ(TrophyTotal(HumanPlayer, HumanCounters), c.afterWin);
         EXPECT_EQ(atTheMessage, std::pair(caption(c.afterWin), caption(c.stored))) << "after a won match";
 
-        forms::UnloadAll();
-        UnloadMainWindow();
+        UnloadEverything();
         for (const QString& file : QDir(AppFolder).entryList(QDir::Files))
             if (file != QLatin1String("Brannock.lock")) QFile::remove(AppFolder + file);
-        const QString folder = AppFolder;
-        ResetGameState();
-        AppFolder = folder;
     }
 }
 
