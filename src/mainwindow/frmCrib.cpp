@@ -153,7 +153,8 @@ void FrmCrib::createControls()
     lblColor[1] = NewAutoLabel(pctTot, {}, RgbValue(192, 0, 0), 1800, 300);
     for (auto* label : lblColor) label->SetFont(QStringLiteral("Arial"), 9.75, true);
     imgTot = new platform::Image(pctTot);
-    imgTot->Move(60, 60, 1710, 525);
+    // At the band's corner: the games pegs' places are measured from there.
+    imgTot->Move(0, 0, 1710, 525);
     for (int i = 0; i < 2; ++i) {
         pctStars[i] = new platform::PictureBox(pctTot);
         pctStars[i]->SetBackColor(grey);

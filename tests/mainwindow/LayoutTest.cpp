@@ -1,6 +1,7 @@
 // The main window's layout: the scale factors, the play area with its lines, cards, score
-// numbers and labels, the board area, the delayed layout while the mouse button is held and the
-// stacked deck. Twips are checked exactly as the layout computes them, pixels within one pixel.
+// numbers and labels, the board area with the games pegs on their strip, the delayed layout while
+// the mouse button is held and the stacked deck. Twips are checked exactly as the layout computes
+// them, pixels within one pixel.
 #include "board/Board.h"
 #include "common/GameState.h"
 #include "game/HandFlow.h"
@@ -13,6 +14,7 @@
 #include "support/WindowTest.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <cmath>
 
@@ -638,6 +640,56 @@ TEST_F(LayoutTest, APassBeforeTheWindowIsShownLeavesThePegsOffTheBoard)
     const bool off = peg.Left() < 0 || peg.Top() < 0 || peg.Left() > f.pctBoard->ScaleWidth() || peg.Top() > f.pctBoard->ScaleHeight();
     EXPECT_TRUE(off) << peg.Left() << ", " << peg.Top();
     EXPECT_FALSE(f.tmePeg->isEnabled());
+}
+
+TEST_F(LayoutTest, EachGamesPegIsCentredOnTheHoleOfItsGamesWonAsTheStripDrawsIt)
+{
+    SetBoard(1);
+    SetUpWinPegHoles();
+    FrmCrib& f = ShowAt(kDesignW, kDesignH);
+    // The middle of a drawn hole: the mean of its dark pixels near where the strip's table puts
+    // it, in pixels of the top band.
+    const auto drawnHole = [&f](int seat, int games) {
+        const QImage strip = f.imgTot->Picture().toImage();
+        const double units = f.imgTot->Picture().width() / (HumanPlayer.Game.LongMatch == 0 ? 990.0 : 1620.0);
+        const PegPoint p = WinPegHoles[static_cast<size_t>(seat)][games];
+        const QPointF guess(p.X * units, p.Y * strip.height() / 510.0);
+        const int reach = static_cast<int>(std::ceil(60 * units));
+        QPointF sum;
+        int dark = 0;
+        for (int y = static_cast<int>(guess.y()) - reach; y <= guess.y() + reach; ++y)
+            for (int x = static_cast<int>(guess.x()) - reach; x <= guess.x() + reach; ++x) {
+                if (!strip.rect().contains(x, y)) continue;
+                const QColor c = strip.pixelColor(x, y);
+                if (c.alpha() < 255 || c.red() >= 70 || c.green() >= 60 || c.blue() >= 50) continue;
+                sum += QPointF(x + 0.5, y + 0.5);
+                ++dark;
+            }
+        EXPECT_GT(dark, 0) << "no hole drawn for seat " << seat << " after " << games << " games";
+        return (dark > 0 ? sum / dark : guess) + QPointF(f.imgTot->geometry().topLeft());
+    };
+    for (const int scale : {1, 2}) {
+        ResizeTo(f, kDesignW * scale, kDesignH * scale);
+        for (const int length : {0, 1}) {
+            SetMatchLength(length);
+            for (const int16_t games : {0, 5, 10}) {
+                if (length == 0 && games > 5) continue;
+                PegHole1[2] = games;
+                PegHole2[2] = games;
+                PegTicks1[2] = 1;
+                PegTicks2[2] = 1;
+                MovePegs(true);
+                for (int seat = 0; seat < 2; ++seat) {
+                    const QPointF peg = QRectF((seat == 0 ? f.pctPlayer1 : f.pctPlayer2)[2]->geometry()).center();
+                    const QPointF hole = drawnHole(seat, games);
+                    const auto where = ::testing::Message() << "scale " << scale << ", " << (length == 0 ? 5 : 10)
+                                                            << "-game strip, seat " << seat << ", " << games << " games";
+                    EXPECT_NEAR(peg.x(), hole.x(), 1) << where;
+                    EXPECT_NEAR(peg.y(), hole.y(), 1) << where;
+                }
+            }
+        }
+    }
 }
 
 // --- the stacked deck --------------------------------------------------------------------------
