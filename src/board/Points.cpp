@@ -3,6 +3,7 @@
 #include "board/Board.h"
 #include "board/Clamp16.h"
 #include "common/GameState.h"
+#include "mainwindow/Display.h"
 #include "mainwindow/frmCrib.h"
 
 #include <algorithm>
@@ -12,11 +13,8 @@ namespace {
 // The scores beside the board: the computer's first, then the player's; 0 shows nothing.
 void ShowScoreLabels()
 {
-    if (!frmCrib) return;
-    for (const int seat : {1 - PlayerSeat, static_cast<int>(PlayerSeat)}) {
-        const int score = Scores[static_cast<size_t>(seat)];
-        frmCrib->lblPoints[static_cast<size_t>(seat)]->SetCaption(score > 0 ? QString::number(score) : QString());
-    }
+    for (const int seat : {1 - PlayerSeat, static_cast<int>(PlayerSeat)})
+        ShowSeatScore(seat, Scores[static_cast<size_t>(seat)]);
 }
 
 void RefreshMainWindow()

@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "game/HandFlow.h"
 #include "language/Language.h"
+#include "mainwindow/Display.h"
 #include "mainwindow/Layout.h"
 #include "mainwindow/frmCrib.h"
 #include "mainwindow/frmPad.h"
@@ -182,8 +183,8 @@ void StartGame(bool newMatch)
     pad.AddLine(-1, QStringLiteral("  ") + Translate(QStringLiteral("New Game")) + QStringLiteral("\r\n"), 0, false, true);
     if (frmCrib) {
         FrmCrib& f = *frmCrib;
-        f.lblPoints[static_cast<size_t>(1 - PlayerSeat)]->SetCaption({});
-        f.lblPoints[static_cast<size_t>(PlayerSeat)]->SetCaption({});
+        ShowSeatScore(1 - PlayerSeat, 0);
+        ShowSeatScore(PlayerSeat, 0);
         f.lblReady->hide();
         f.lblReDeal->hide();
         for (size_t i = 0; i < 4; ++i) {

@@ -157,9 +157,7 @@ void SetPlayerSide(int16_t seat)
         else if (owner == 3 - old)
             owner = static_cast<int16_t>(3 - seat);
     }
-    if (frmCrib)
-        for (size_t s = 0; s < 2; ++s)
-            frmCrib->lblPoints[s]->SetCaption(Scores[s] < 1 ? QString() : QString::number(Scores[s]));
+    for (size_t s = 0; s < 2; ++s) ShowSeatScore(static_cast<int>(s), Scores[s]);
     if (GameStage > 0) MovePegs(true);
     Pad().SwitchColors();
     PlayerSeat = seat;

@@ -1,5 +1,5 @@
 // Display procedures of the main window: the comment line, the seat colours, trophies, stars, the
-// game speed and the Esc key cover.
+// scores beside the board, the game speed and the Esc key cover.
 #include "mainwindow/Display.h"
 
 #include "board/Board.h"
@@ -264,6 +264,22 @@ void PlaceStarsCaption()
     if (note->isVisibleTo(f.pctTot) && sameLine && f.lblStars->Left() + f.lblStars->Width() + noteMargin > note->Left())
         f.lblStars->SetLeft(std::max(0.0, note->Left() - noteMargin - f.lblStars->Width()));
     f.lblStars->show();
+}
+
+void ShowSeatScore(int seat, int score)
+{
+    if (!frmCrib) return;
+    frmCrib->lblPoints[seat == 0 ? 0 : 1]->SetCaption(score >= 1 ? QString::number(score) : QString());
+    PlaceSeatScore(seat);
+}
+
+void PlaceSeatScore(int seat)
+{
+    if (!frmCrib) return;
+    platform::Label& label = *frmCrib->lblPoints[seat == 0 ? 0 : 1];
+    // The caption sizes the label and keeps its left edge: the figure is centred afresh.
+    const double left = ScoreBesideBoardCentre - label.Width() / 2;
+    label.SetLeft(std::min(left, frmCrib->pctCards->ScaleWidth() - label.Width()));
 }
 
 int DisplayStarRatings(int opponentStrength, long opponentTrophies)

@@ -30,6 +30,12 @@ bool TrophiesFit(int count, float stepX, float stepY, float x, float y);
 // The rating hint under the opponent's star strip while the player has at most 3 trophies, kept
 // clear of the speed-play note: where it would run into the note it moves left along its line.
 void PlaceStarsCaption();
+// A seat's score beside the board: its figure, or nothing below 1. Every score shown there goes
+// through here, so the label stays whole and centred whatever its digits.
+void ShowSeatScore(int seat, int score);
+// Centres a seat's score label on ScoreBesideBoardCentre; a figure that would pass the card
+// strip's right edge ends at that edge instead.
+void PlaceSeatScore(int seat);
 // Places the star strips; returns the player's star rating 0..10 (0 five stars, 10 none).
 int DisplayStarRatings(int opponentStrength, long opponentTrophies);
 // The Esc key: covers the program and swallows the key (sets it to 0) and returns true.

@@ -108,11 +108,11 @@ void LayoutBoardArea()
     // The muggins note and the scores beside the board stand centred under the speed-play note.
     const double noteCentre = f.lblSpeedPlay->Width() / 2 + f.lblSpeedPlay->Left();
     f.lblMuggins->Move(noteCentre - f.lblMuggins->Width() / 2, BoardScaleY * 20);
-    const double mugginsCentre = f.lblMuggins->Width() / 2 + f.lblMuggins->Left();
-    f.lblPoints[0]->Move(mugginsCentre - f.lblPoints[0]->Width() / 2,
-                         f.lblMuggins->Top() + f.lblMuggins->Height() + BoardScaleY * 150);
-    f.lblPoints[1]->Move(mugginsCentre - f.lblPoints[1]->Width() / 2,
-                         f.lblPoints[0]->Top() + f.lblPoints[0]->Height() + BoardScaleY * 50);
+    ScoreBesideBoardCentre = f.lblMuggins->Width() / 2 + f.lblMuggins->Left();
+    f.lblPoints[0]->SetTop(f.lblMuggins->Top() + f.lblMuggins->Height() + BoardScaleY * 150);
+    f.lblPoints[1]->SetTop(f.lblPoints[0]->Top() + f.lblPoints[0]->Height() + BoardScaleY * 50);
+    PlaceSeatScore(0);
+    PlaceSeatScore(1);
 
     // The deck in the picture set of the table; deck picture 40 shows the start card once it
     // is cut.

@@ -178,12 +178,8 @@ void RestoreTable(const GameBlock& g)
             taken[static_cast<size_t>(pick)] = true;
             table[pick]->raise();
         }
-        auto showPoints = [](int seat) {
-            const int16_t score = Scores[static_cast<size_t>(seat)];
-            frmCrib->lblPoints[static_cast<size_t>(seat)]->SetCaption(score >= 1 ? QString::number(score) : QString());
-        };
-        showPoints(1 - PlayerSeat);
-        showPoints(PlayerSeat);
+        ShowSeatScore(1 - PlayerSeat, Scores[static_cast<size_t>(1 - PlayerSeat)]);
+        ShowSeatScore(PlayerSeat, Scores[static_cast<size_t>(PlayerSeat)]);
     }
     SetPlayerSide(g.PlayerSeat);
     PositionKeyLabels();
@@ -252,9 +248,9 @@ void RestorePlayerState(PlayerRecord& player)
         frmCrib->imgDisk->SetVisible(g.SaveOnExit != 0);
         frmCrib->lblMuggins->SetVisible(HumanPlayer.MugginsDuringCount.toBool());
         ShowPadAsChosen(g.PadVisible.toBool());
-        for (platform::Label* label : frmCrib->lblPoints) {
-            label->SetCaption({});
-            label->SetVisible(HumanPlayer.ShowScoreBesideBoard.toBool());
+        for (int seat = 0; seat < 2; ++seat) {
+            ShowSeatScore(seat, 0);
+            frmCrib->lblPoints[static_cast<size_t>(seat)]->SetVisible(HumanPlayer.ShowScoreBesideBoard.toBool());
         }
     }
     if (g.OpponentName.isEmpty()) return;

@@ -1,11 +1,13 @@
 // The main window's layout: the scale factors, the play area with its lines, cards, score
-// numbers and labels, the board area with the games pegs on their strip, the delayed layout while
-// the mouse button is held and the stacked deck. Twips are checked exactly as the layout computes
-// them, pixels within one pixel.
+// numbers and labels, the board area with the games pegs on their strip and the scores beside the
+// board, the delayed layout while the mouse button is held and the stacked deck. Twips are
+// checked exactly as the layout computes them, pixels within one pixel.
 #include "board/Board.h"
 #include "common/GameState.h"
+#include "game/Game.h"
 #include "game/HandFlow.h"
 #include "language/Language.h"
+#include "mainwindow/Display.h"
 #include "mainwindow/Layout.h"
 #include "mainwindow/frmCrib.h"
 #include "options/frmCards.h"
@@ -690,6 +692,50 @@ TEST_F(LayoutTest, EachGamesPegIsCentredOnTheHoleOfItsGamesWonAsTheStripDrawsIt)
             }
         }
     }
+}
+
+// --- the scores beside the board ---------------------------------------------------------------
+
+TEST_F(LayoutTest, AScoreBesideTheBoardStaysWholeAndCentredAsItGainsDigits)
+{
+    SetBoard(1);
+    SetUpWinPegHoles();
+    FrmCrib& f = ShowAt(kDesignW, kDesignH);
+    TableCards[1].ImageIndex = -1;  // points count
+    for (const int scale : {2, 1}) {
+        // Laid out while neither seat has a score.
+        AddPoints(-Scores[0], 0);
+        AddPoints(-Scores[1], 1);
+        for (platform::Label* label : f.lblPoints) label->SetCaption({});
+        ResizeTo(f, scale * kDesignW, scale * kDesignH);
+        const double centre = f.lblMuggins->Left() + f.lblMuggins->Width() / 2;
+        const auto expectWholeAndCentred = [&f, centre, scale](size_t seat, const char* how) {
+            const platform::Label& label = *f.lblPoints[seat];
+            const auto where = ::testing::Message() << how << " " << Scores[seat] << " at scale " << scale;
+            EXPECT_EQ(label.Caption(), QString::number(Scores[seat])) << where;
+            EXPECT_NEAR(label.Left() + label.Width() / 2, centre, 15) << where;
+            EXPECT_LE(label.Left() + label.Width(), f.pctCards->ScaleWidth()) << where;
+            EXPECT_LE(label.geometry().right(), f.pctCards->contentsRect().right()) << where;
+        };
+        // The other seat's 61 keeps 118 from deciding the game by a skunk.
+        AddPoints(61, 0);
+        expectWholeAndCentred(0, "pegged");
+        for (const int score : {8, 16, 118}) {
+            AddPoints(score - Scores[1], 1);
+            expectWholeAndCentred(1, "pegged");
+            // A change of colour takes each score to the other seat's label.
+            SetPlayerSide(static_cast<int16_t>(1 - PlayerSeat));
+            expectWholeAndCentred(0, "after the seat change");
+            expectWholeAndCentred(1, "after the seat change");
+            SetPlayerSide(static_cast<int16_t>(1 - PlayerSeat));
+        }
+        ASSERT_EQ(GameWinner, -1);
+    }
+    // Were the centre so near the card strip's right edge that the figure would pass it, the
+    // figure ends at that edge.
+    ScoreBesideBoardCentre = f.pctCards->ScaleWidth() - 100;
+    ShowSeatScore(1, 118);
+    EXPECT_DOUBLE_EQ(f.lblPoints[1]->Left() + f.lblPoints[1]->Width(), f.pctCards->ScaleWidth());
 }
 
 // --- the stacked deck --------------------------------------------------------------------------
