@@ -427,9 +427,15 @@ int FrmCrib::WindowState() const
 
 void FrmCrib::SetWindowState(int state)
 {
-    Qt::WindowStates states = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
-    if (state == 1) states |= Qt::WindowMinimized;
-    if (state == 2) states |= Qt::WindowMaximized;
+    Qt::WindowStates states = windowState();
+    if (state == 1) {
+        // Minimised keeps the maximised flag, so that the restore brings back the size the
+        // window had, as the title bar's button does.
+        states |= Qt::WindowMinimized;
+    } else {
+        states &= ~(Qt::WindowMinimized | Qt::WindowMaximized);
+        if (state == 2) states |= Qt::WindowMaximized;
+    }
     setWindowState(states);
 }
 

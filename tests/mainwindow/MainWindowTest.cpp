@@ -1,6 +1,7 @@
 // The main window's life cycle: placement from the settings, the close with its deferred exit,
 // the Esc cover's restore, the timers that run on their own and the maker link.
 #include "game/Startup.h"
+#include "mainwindow/Display.h"
 #include "mainwindow/frmCrib.h"
 #include "platform/Numbers.h"
 #include "platform/Settings.h"
@@ -241,6 +242,23 @@ TEST_F(MainWindowTest, RestoreAfterTheEscCoverBringsBackCaptionAndPad)
     f.SetWindowState(0);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Brannock"));
     EXPECT_TRUE(f.Tag.isEmpty());
+}
+
+TEST_F(MainWindowTest, TheRestoreAfterTheEscCoverBringsBackTheStateTheWindowHad)
+{
+    FrmCrib& f = LoadMainWindow();
+    f.show();
+    for (const int state : {2, 0, 2}) {
+        f.SetWindowState(state);
+        int key = 27;
+        ASSERT_TRUE(CheckBossKey(key));
+        EXPECT_EQ(f.WindowState(), 1) << state;
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("My Documents"));
+        // The desktop's restore takes away the minimising and nothing else.
+        f.setWindowState(f.windowState() & ~Qt::WindowMinimized);
+        EXPECT_EQ(f.WindowState(), state);
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Brannock"));
+    }
 }
 
 TEST_F(MainWindowTest, MusicTimerRestartsAFinishedPieceOnlyWhileMusicIsOpen)
