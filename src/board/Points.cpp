@@ -10,13 +10,6 @@
 
 namespace {
 
-// The scores beside the board: the computer's first, then the player's; 0 shows nothing.
-void ShowScoreLabels()
-{
-    for (const int seat : {1 - PlayerSeat, static_cast<int>(PlayerSeat)})
-        ShowSeatScore(seat, Scores[static_cast<size_t>(seat)]);
-}
-
 void RefreshMainWindow()
 {
     if (frmCrib) frmCrib->repaint();
@@ -37,7 +30,7 @@ bool AddPoints(int points, int seat)
     Scores[s] = Clamp16(Scores[s] + points);
     RawScores[s] = Scores[s];
     if (Scores[s] > WinningScore) Scores[s] = WinningScore;
-    ShowScoreLabels();
+    ShowSeatScores();
 
     // The flight and the game's result (its line, its credit, its sounds) are one step: a click
     // or a key while the pegs fly or the cheer plays waits until they are through, whoever
@@ -73,7 +66,7 @@ bool SubtractPoints(int points, int seat)
     MatchOver = 0;
     if (Scores[s] > WinningScore) Scores[s] = WinningScore;
     RawScores[s] = Scores[s];
-    ShowScoreLabels();
+    ShowSeatScores();
 
     // The front peg steps back from the hole it stands on, pushing the back peg ahead of it
     // where they meet.

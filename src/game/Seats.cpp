@@ -157,7 +157,7 @@ void SetPlayerSide(int16_t seat)
         else if (owner == 3 - old)
             owner = static_cast<int16_t>(3 - seat);
     }
-    for (size_t s = 0; s < 2; ++s) ShowSeatScore(static_cast<int>(s), Scores[s]);
+    ShowSeatScores();
     if (GameStage > 0) MovePegs(true);
     Pad().SwitchColors();
     PlayerSeat = seat;

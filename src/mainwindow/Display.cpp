@@ -273,6 +273,12 @@ void ShowSeatScore(int seat, int score)
     PlaceSeatScore(seat);
 }
 
+void ShowSeatScores()
+{
+    for (const int seat : {1 - PlayerSeat, static_cast<int>(PlayerSeat)})
+        ShowSeatScore(seat, Scores[static_cast<size_t>(seat)]);
+}
+
 void PlaceSeatScore(int seat)
 {
     if (!frmCrib) return;

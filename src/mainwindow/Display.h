@@ -33,6 +33,8 @@ void PlaceStarsCaption();
 // A seat's score beside the board: its figure, or nothing below 1. Every score shown there goes
 // through here, so the label stays whole and centred whatever its digits.
 void ShowSeatScore(int seat, int score);
+// Both seats' Scores beside the board, the computer's first.
+void ShowSeatScores();
 // Centres a seat's score label on ScoreBesideBoardCentre; a figure that would pass the card
 // strip's right edge ends at that edge instead.
 void PlaceSeatScore(int seat);

@@ -178,8 +178,7 @@ void RestoreTable(const GameBlock& g)
             taken[static_cast<size_t>(pick)] = true;
             table[pick]->raise();
         }
-        ShowSeatScore(1 - PlayerSeat, Scores[static_cast<size_t>(1 - PlayerSeat)]);
-        ShowSeatScore(PlayerSeat, Scores[static_cast<size_t>(PlayerSeat)]);
+        ShowSeatScores();
     }
     SetPlayerSide(g.PlayerSeat);
     PositionKeyLabels();
