@@ -12,13 +12,6 @@ namespace {
 using Loader = void (*)();
 const Loader kLoaders[] = {nullptr, &LoadTwentyNineHoles, &LoadClassicHoles, &LoadQuickSprintsHoles, &LoadLostAndFoundHoles};
 
-// The drawn holes are near black; wood, felt, lanes and marks are all much lighter.
-bool IsHole(const QImage& image, double x, double y)
-{
-    const QColor c = image.pixelColor(static_cast<int>(x), static_cast<int>(y));
-    return c.alpha() == 255 && c.red() < 70 && c.green() < 60 && c.blue() < 50;
-}
-
 class BoardPicturesTest : public GameTest {};
 
 TEST_F(BoardPicturesTest, EveryHoleIsDrawnWhereItsTableHasIt)
@@ -33,12 +26,12 @@ TEST_F(BoardPicturesTest, EveryHoleIsDrawnWhereItsTableHasIt)
             for (int seat = 0; seat < 2; ++seat) {
                 for (int hole = -1; hole <= 121; ++hole) {
                     const PegPoint p = BoardHoles[static_cast<size_t>(seat)][hole];
-                    EXPECT_TRUE(IsHole(image, p.X * sx, p.Y * sy))
+                    EXPECT_TRUE(IsHolePixel(image, p.X * sx, p.Y * sy))
                         << "board " << board << " seat " << seat << " hole " << hole << " at " << size.width() << " wide";
                     // Halfway to the next hole there is no hole.
                     if (hole >= 0 && hole < 120) {
                         const PegPoint q = BoardHoles[static_cast<size_t>(seat)][hole + 1];
-                        EXPECT_FALSE(IsHole(image, (p.X + q.X) / 2 * sx, (p.Y + q.Y) / 2 * sy))
+                        EXPECT_FALSE(IsHolePixel(image, (p.X + q.X) / 2 * sx, (p.Y + q.Y) / 2 * sy))
                             << "board " << board << " seat " << seat << " between " << hole << " and " << hole + 1;
                     }
                 }
@@ -68,7 +61,7 @@ TEST_F(BoardPicturesTest, TheMatchStripsShowAHoleForEveryGamesCount)
             for (int seat = 0; seat < 2; ++seat)
                 for (int games = 0; games <= (ten ? 10 : 5); ++games) {
                     const PegPoint p = WinPegHoles[static_cast<size_t>(seat)][games];
-                    EXPECT_TRUE(IsHole(image, p.X * sx, p.Y * sy)) << "ten " << ten << " seat " << seat << " games " << games;
+                    EXPECT_TRUE(IsHolePixel(image, p.X * sx, p.Y * sy)) << "ten " << ten << " seat " << seat << " games " << games;
                 }
         }
     }

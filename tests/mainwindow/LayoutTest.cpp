@@ -661,9 +661,7 @@ TEST_F(LayoutTest, EachGamesPegIsCentredOnTheHoleOfItsGamesWonAsTheStripDrawsIt)
         int dark = 0;
         for (int y = static_cast<int>(guess.y()) - reach; y <= guess.y() + reach; ++y)
             for (int x = static_cast<int>(guess.x()) - reach; x <= guess.x() + reach; ++x) {
-                if (!strip.rect().contains(x, y)) continue;
-                const QColor c = strip.pixelColor(x, y);
-                if (c.alpha() < 255 || c.red() >= 70 || c.green() >= 60 || c.blue() >= 50) continue;
+                if (!strip.rect().contains(x, y) || !IsHolePixel(strip, x, y)) continue;
                 sum += QPointF(x + 0.5, y + 0.5);
                 ++dark;
             }

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -40,6 +41,14 @@ void TakeBackTheEndOfTheEventLoop();
 // The score a seat reaches on the pad's latest line that names it with a score (a pegging line's
 // tag or a show's "N Points." line); 0 when no line names it yet.
 int PadScore(int seat);
+
+// A pixel of a drawn board or match strip that shows a hole: the holes are near black; wood, felt,
+// lanes and marks are all much lighter.
+inline bool IsHolePixel(const QImage& image, double x, double y)
+{
+    const QColor c = image.pixelColor(static_cast<int>(x), static_cast<int>(y));
+    return c.alpha() == 255 && c.red() < 70 && c.green() < 60 && c.blue() < 50;
+}
 
 // Runs Act on the window open modally as soon as one is up and its own event loop runs, so the
 // real dialog code runs without anyone at the keyboard.
