@@ -45,8 +45,6 @@ struct MainWindowState {
     double BoardScaleY = 1;
     int16_t LargeCards = 0;  // -1 while the table uses the large card pictures
     int16_t EndTicks = 0;    // ticks of the deferred exit
-    // Where the layout centres the scores beside the board (x in twips of the card strip).
-    double ScoreBesideBoardCentre = 0;
     // The animated dealing hand (pixels of the card strip).
     int32_t HandSpriteY = 0;
     int32_t HandSpriteX = 0;
@@ -223,7 +221,6 @@ inline auto& BoardScaleX = G.main.BoardScaleX;
 inline auto& BoardScaleY = G.main.BoardScaleY;
 inline auto& LargeCards = G.main.LargeCards;
 inline auto& EndTicks = G.main.EndTicks;
-inline auto& ScoreBesideBoardCentre = G.main.ScoreBesideBoardCentre;
 inline auto& HandSpriteY = G.main.HandSpriteY;
 inline auto& HandSpriteX = G.main.HandSpriteX;
 inline auto& HandSpriteVelocity = G.main.HandSpriteVelocity;

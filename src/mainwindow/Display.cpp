@@ -283,8 +283,9 @@ void PlaceSeatScore(int seat)
 {
     if (!frmCrib) return;
     platform::Label& label = *frmCrib->lblPoints[seat == 0 ? 0 : 1];
+    const platform::Label& note = *frmCrib->lblMuggins;
     // The caption sizes the label and keeps its left edge: the figure is centred afresh.
-    const double left = ScoreBesideBoardCentre - label.Width() / 2;
+    const double left = note.Left() + note.Width() / 2 - label.Width() / 2;
     label.SetLeft(std::min(left, frmCrib->pctCards->ScaleWidth() - label.Width()));
 }
 

@@ -35,8 +35,8 @@ void PlaceStarsCaption();
 void ShowSeatScore(int seat, int score);
 // Both seats' Scores beside the board, the computer's first.
 void ShowSeatScores();
-// Centres a seat's score label on ScoreBesideBoardCentre; a figure that would pass the card
-// strip's right edge ends at that edge instead.
+// Centres a seat's score label under the muggins note, which only the layout moves; a figure
+// that would pass the card strip's right edge ends at that edge instead.
 void PlaceSeatScore(int seat);
 // Places the star strips; returns the player's star rating 0..10 (0 five stars, 10 none).
 int DisplayStarRatings(int opponentStrength, long opponentTrophies);

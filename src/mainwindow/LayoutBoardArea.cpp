@@ -108,7 +108,6 @@ void LayoutBoardArea()
     // The muggins note and the scores beside the board stand centred under the speed-play note.
     const double noteCentre = f.lblSpeedPlay->Width() / 2 + f.lblSpeedPlay->Left();
     f.lblMuggins->Move(noteCentre - f.lblMuggins->Width() / 2, BoardScaleY * 20);
-    ScoreBesideBoardCentre = f.lblMuggins->Width() / 2 + f.lblMuggins->Left();
     f.lblPoints[0]->SetTop(f.lblMuggins->Top() + f.lblMuggins->Height() + BoardScaleY * 150);
     f.lblPoints[1]->SetTop(f.lblPoints[0]->Top() + f.lblPoints[0]->Height() + BoardScaleY * 50);
     PlaceSeatScore(0);

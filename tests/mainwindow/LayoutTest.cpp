@@ -731,7 +731,7 @@ TEST_F(LayoutTest, AScoreBesideTheBoardStaysWholeAndCentredAsItGainsDigits)
     }
     // Were the centre so near the card strip's right edge that the figure would pass it, the
     // figure ends at that edge.
-    ScoreBesideBoardCentre = f.pctCards->ScaleWidth() - 100;
+    f.lblMuggins->SetLeft(f.pctCards->ScaleWidth() - 100 - f.lblMuggins->Width() / 2);
     ShowSeatScore(1, 118);
     EXPECT_DOUBLE_EQ(f.lblPoints[1]->Left() + f.lblPoints[1]->Width(), f.pctCards->ScaleWidth());
 }
